@@ -1,0 +1,27 @@
+# Settings every target of the project gets: warnings, and the sanitizers when asked for.
+
+function(zov_target_defaults target)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
+                               -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Wunused
+                               -Woverloaded-virtual -Wconversion
+                               $<$<CONFIG:Debug>:-Werror>)
+    endif()
+    if(ZOV_SANITIZE)
+        target_compile_options(${target} PRIVATE -fsanitize=address,undefined
+                               -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+        target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    endif()
+endfunction()
+
+# A GoogleTest program whose tests ctest lists one by one.
+function(zov_add_test_program target)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${target} ${ARG_SOURCES})
+    zov_target_defaults(${target})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock
+                          GTest::gtest_main)
+    target_compile_definitions(${target} PRIVATE
+                               ZOV_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+endfunction()

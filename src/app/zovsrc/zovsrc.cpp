@@ -1,0 +1,62 @@
+#include "commands.h"
+
+#include "model/comment_hunk.h"
+
+#include <map>
+
+namespace zov::cli {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zovsrc COMMAND [OPTIONS] FILE...\n"
+    "Reads, rewrites and checks the source files of ZOV hint files (.95a, .96a, .91a).\n"
+    "\n"
+    "commands:\n"
+    "  format [-o OUT | -i] FILE  write FILE as the editor saves it: to standard output,\n"
+    "                             to OUT, or in place (-i) keeping the old file as .BAK\n"
+    "  tree FILE                  print the outline and the info fields\n"
+    "  check [--all] FILE         run the error check; --all reports every hunk's findings\n"
+    "  gif2bmp IN.gif OUT.bmp     decode a GIF87a picture into a BMP file\n"
+    "\n"
+    "  --help                     show this text\n"
+    "  --version                  show the version\n"
+    "\n"
+    "exit status: 0 done, 1 errors found (check) or picture refused (gif2bmp),\n"
+    "2 bad arguments or a file that cannot be read or written\n";
+
+} // namespace
+
+int Fail(std::ostream& err, const std::string& message, int status)
+{
+    err << "zovsrc: " << message << '\n';
+    return status;
+}
+
+int RunZovsrc(const Args& args, std::ostream& out, std::ostream& err)
+{
+    if (args.empty())
+        return Fail(err, "no command given (try 'zovsrc --help')");
+    const std::string& command = args.front();
+    if (command == "--help" || command == "-h") {
+        out << kUsage;
+        return 0;
+    }
+    if (command == "--version") {
+        out << "zovsrc 3.00 rel. " << kReleaseNumber << '\n';
+        return 0;
+    }
+    using Runner = int (*)(const Args&, std::ostream&, std::ostream&);
+    static const std::map<std::string, Runner> commands = {
+        {"format", RunFormat},
+        {"tree", RunTree},
+        {"check", RunCheck},
+        {"gif2bmp", RunGif2Bmp},
+    };
+    auto found = commands.find(command);
+    if (found == commands.end())
+        return Fail(err, "unknown command '" + command + "' (try 'zovsrc --help')");
+    const Args rest(args.begin() + 1, args.end());
+    return found->second(rest, out, err);
+}
+
+} // namespace zov::cli

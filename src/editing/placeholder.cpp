@@ -1,0 +1,1 @@
+// The editing operations of the outline live here.

@@ -1,0 +1,1 @@
+// The picture decoder lives here.

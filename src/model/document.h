@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/comment_hunk.h"
+#include "model/info_hunk.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zov {
+
+// The one open document: the outline under its root, the file it came from, and the two
+// document-level hunks, which exist whether or not a file is open.
+class Document
+{
+public:
+    Document();
+    ~Document();
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    // Destroys the outline (and every hunk that was taken out of it) and puts `newRoot` in its
+    // place; none leaves the document without an outline.
+    void ReplaceRoot(std::unique_ptr<Hunk> newRoot);
+
+    // Keeps a hunk that was taken out of the outline alive until the outline is replaced, so
+    // that windows and links that still refer to it never see a destroyed hunk.
+    void KeepDetached(std::unique_ptr<Hunk> hunk);
+    std::size_t DetachedCount() const { return detached_.size(); }
+
+    std::unique_ptr<Hunk> root;
+    std::string fileName;
+    bool modified = false;
+    std::string outputName;
+    std::string headerName;
+    std::unique_ptr<VersionHunk> versionHunk;
+    std::unique_ptr<InfoHunk> infoHunk;
+
+private:
+    std::vector<std::unique_ptr<Hunk>> detached_;
+};
+
+} // namespace zov

@@ -1,0 +1,186 @@
+#include "model/text_ops.h"
+
+#include "model/hunk.h"
+
+#include <charconv>
+#include <climits>
+
+namespace zov {
+namespace {
+
+// Cuts `text`, which holds at least `limit` characters, at its last blank among the first
+// `limit` characters; without such a blank, after `limit` - 1 characters. The piece gets a
+// backslash in place of the blank, so it holds at most `limit` characters.
+std::string CutBefore(std::string_view& text, std::size_t limit)
+{
+    const std::size_t blank = text.substr(0, limit).rfind(' ');
+    const std::size_t keep = blank == std::string_view::npos ? limit - 1 : blank;
+    std::string piece;
+    piece.reserve(keep + 1);
+    piece.append(text.substr(0, keep));
+    piece.push_back('\\');
+    text.remove_prefix(blank == std::string_view::npos ? keep : keep + 1);
+    return piece;
+}
+
+std::string TakeAll(std::string_view& text)
+{
+    std::string piece(text);
+    text = {};
+    return piece;
+}
+
+struct Cursor
+{
+    std::string_view text;
+    std::size_t at = 0;
+
+    void SkipBlanks()
+    {
+        while (at < text.size() && text[at] == ' ')
+            ++at;
+    }
+    bool Expect(char c)
+    {
+        SkipBlanks();
+        if (at < text.size() && text[at] == c) {
+            ++at;
+            return true;
+        }
+        return false;
+    }
+    bool Number(std::int16_t& value)
+    {
+        SkipBlanks();
+        const std::size_t start = at;
+        if (at < text.size() && text[at] == '-')
+            ++at;
+        const std::size_t digits = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+            ++at;
+        if (at == digits)
+            return false;
+        int parsed = 0;
+        const char* first = text.data() + start;
+        const char* last = text.data() + at;
+        auto [end, error] = std::from_chars(first, last, parsed);
+        if (error != std::errc() || end != last || parsed < INT16_MIN || parsed > INT16_MAX)
+            return false;
+        value = static_cast<std::int16_t>(parsed);
+        return true;
+    }
+};
+
+void AppendNumber(std::string& out, int value)
+{
+    char digits[16];
+    auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    (void)error;
+    out.append(digits, end);
+}
+
+} // namespace
+
+std::string WrapPiece(std::string_view& text)
+{
+    const std::size_t base = text.starts_with(">> ") ? 81 : 78;
+    // A stored piece already ends with its backslash: one more character still fits.
+    const std::size_t width = base + (text.ends_with('\\') ? 1 : 0);
+    if (text.size() < width)
+        return TakeAll(text);
+    // Cutting within `base` keeps every piece short enough to come back whole.
+    return CutBefore(text, base);
+}
+
+std::string CutPiece(std::string_view& text, std::size_t width)
+{
+    if (text.size() < width)
+        return TakeAll(text);
+    return CutBefore(text, width);
+}
+
+bool IsPlainAscii(std::string_view text)
+{
+    for (char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 32 || code > 127)
+            return false;
+    }
+    return true;
+}
+
+std::string BareFileName(std::string_view path)
+{
+    const std::size_t slash = path.find_last_of("\\/");
+    if (slash != std::string_view::npos)
+        path.remove_prefix(slash + 1);
+    const std::size_t colon = path.find(':');
+    if (colon != std::string_view::npos)
+        path.remove_prefix(colon + 1);
+    return std::string(path);
+}
+
+int ParseLeadingInt(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+        ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
+        negative = text[at] == '-';
+        ++at;
+    }
+    long long value = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        value = value * 10 + (text[at] - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            value = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negative)
+        value = -value;
+    if (value > INT_MAX)
+        value = INT_MAX;
+    return static_cast<int>(value);
+}
+
+std::string HotSpotSuffix(const HotSpot& spot)
+{
+    std::string out = " [(";
+    AppendNumber(out, spot.x1);
+    out += ", ";
+    AppendNumber(out, spot.y1);
+    out += "), (";
+    AppendNumber(out, spot.x2);
+    out += ", ";
+    AppendNumber(out, spot.y2);
+    out += ")]";
+    return out;
+}
+
+std::optional<TitleSuffix> FindHotSpotSuffix(std::string_view title)
+{
+    const std::size_t start = title.rfind(" [(");
+    if (start == std::string_view::npos)
+        return std::nullopt;
+    Cursor cursor{title, start + 3};
+    HotSpot spot;
+    const bool shaped = cursor.Number(spot.x1) && cursor.Expect(',') && cursor.Number(spot.y1) &&
+                        cursor.Expect(')') && cursor.Expect(',') && cursor.Expect('(') &&
+                        cursor.Number(spot.x2) && cursor.Expect(',') && cursor.Number(spot.y2) &&
+                        cursor.Expect(')') && cursor.Expect(']');
+    if (!shaped || cursor.at != title.size())
+        return std::nullopt;
+    return TitleSuffix{spot, start};
+}
+
+std::string DisplayLine(const Hunk& hunk)
+{
+    std::string line = hunk.KindCode();
+    line += ": ";
+    line += hunk.title;
+    if (!hunk.hotSpot.IsZero())
+        line += HotSpotSuffix(hunk.hotSpot);
+    return line;
+}
+
+} // namespace zov

@@ -1,0 +1,56 @@
+#pragma once
+
+// What the outline asks of the editor's windows. The editor implements these; the core and
+// its tests never see a real window.
+
+#include <cstddef>
+#include <string_view>
+
+namespace zov {
+
+class Hunk;
+
+// The window that shows one hunk.
+class HunkWindow
+{
+public:
+    virtual ~HunkWindow() = default;
+
+    // Restores the window to its normal size and gives it the keyboard focus.
+    virtual void ShowNormalAndFocus() = 0;
+    // The hunk is being destroyed: close at once, without questions and without storing
+    // edits, and never touch the hunk again.
+    virtual void HunkDestroyed() = 0;
+    // Stores what the window edits into its hunk.
+    virtual bool CommitEdits() = 0;
+    // Asks the window whether it may close and closes it when it may; false when it refused.
+    virtual bool RequestClose() = 0;
+    virtual void SetCaption(std::string_view caption) = 0;
+
+    // List windows (containers): entry i shows the container's listed child i.
+    virtual void AppendEntry(std::string_view) {}
+    virtual void ReplaceEntry(std::size_t, std::string_view) {}
+    virtual void InsertEntry(std::size_t, std::string_view) {}
+    virtual void RemoveEntry(std::size_t) {}
+    virtual long SelectedEntry() const { return -1; }
+    virtual void SelectEntry(long) {}
+
+    // Hint windows: embeds the new child hunk, which the hint already owns, at the caret.
+    virtual void EmbedAtCaret(Hunk&) {}
+};
+
+// The frame that creates hunk windows.
+class WindowHost
+{
+public:
+    virtual ~WindowHost() = default;
+
+    // Creates the window of the hunk's kind and shows it; null when it cannot be created.
+    virtual HunkWindow* CreateHunkWindow(Hunk& hunk) = 0;
+    virtual bool AutoCascade() const = 0;
+    virtual void CascadeHunkWindows() = 0;
+    // The answer of kinds without a window of their own.
+    virtual void ShowOops() = 0;
+};
+
+} // namespace zov

@@ -1,0 +1,56 @@
+#include "source/line_reader.h"
+
+#include "source/source_error.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zov {
+namespace {
+constexpr std::size_t kChunk = 1 << 16;
+}
+
+LineReader::LineReader(std::string_view text) : data_(text), atEnd_(true) {}
+
+LineReader::LineReader(std::istream& in) : in_(&in) {}
+
+bool LineReader::Refill()
+{
+    // Keep what is left at the front, then read another chunk behind it.
+    const std::size_t kept = data_.size();
+    if (kept > 0 && data_.data() != buffer_.data())
+        std::memmove(buffer_.data(), data_.data(), kept);
+    if (buffer_.size() < kept + kChunk)
+        buffer_.resize(std::max(buffer_.size() * 2, kept + kChunk));
+    in_->read(buffer_.data() + kept, static_cast<std::streamsize>(buffer_.size() - kept));
+    const auto got = static_cast<std::size_t>(in_->gcount());
+    if (in_->bad())
+        throw SourceError("read error");
+    if (got == 0 || in_->eof())
+        atEnd_ = true;
+    data_ = std::string_view(buffer_.data(), kept + got);
+    return got > 0;
+}
+
+bool LineReader::Next(std::string_view& line)
+{
+    std::size_t end = data_.find('\n');
+    while (end == std::string_view::npos && !atEnd_) {
+        const std::size_t searched = data_.size();
+        Refill();
+        end = data_.find('\n', searched);
+    }
+    if (end == std::string_view::npos) {
+        if (data_.empty())
+            return false;
+        end = data_.size();
+    }
+    line = data_.substr(0, end);
+    data_.remove_prefix(end < data_.size() ? end + 1 : end);
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    ++lineNumber_;
+    return true;
+}
+
+} // namespace zov

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zov {
+
+// Hands out the lines of a text one by one, without their line ends: a line ends at LF, and a
+// CR right before it (or before the end of the text) is not part of the line. Lines are read
+// whole, however long. Reads from memory or, through a buffer, from a stream.
+class LineReader
+{
+public:
+    explicit LineReader(std::string_view text);
+    explicit LineReader(std::istream& in);
+
+    // The next line, valid until the next call; false at the end of the text.
+    // Throws SourceError when the stream fails to read.
+    bool Next(std::string_view& line);
+    // Number of the line Next gave last, counting from 1.
+    std::uint32_t lineNumber() const { return lineNumber_; }
+
+private:
+    bool Refill();
+
+    std::istream* in_ = nullptr;
+    std::vector<char> buffer_;
+    std::string_view data_; // what is not handed out yet
+    bool atEnd_ = false;
+    std::uint32_t lineNumber_ = 0;
+};
+
+} // namespace zov

@@ -1,0 +1,413 @@
+#include "source/source_reader.h"
+
+#include "model/document.h"
+#include "model/hunks.h"
+#include "model/text_ops.h"
+#include "source/source_error.h"
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace zov {
+namespace {
+
+// Hunks are placed by indentation level 0 to 20; deeper lines go to the parent of level 20.
+constexpr std::size_t kLevels = 21;
+
+enum class LineClass { Comment, Blank, Header, Payload };
+
+// A line split into its level (pairs of leading blanks), the escape backquote and the content.
+struct SourceLine
+{
+    std::size_t level = 0;
+    bool escaped = false;
+    std::string_view content;
+    std::uint32_t number = 0;
+
+    // An escaped line is always text: never a header, a comment or a skipped blank.
+    LineClass Class() const
+    {
+        if (escaped)
+            return LineClass::Payload;
+        if (content.empty())
+            return LineClass::Blank;
+        if (content.front() == ';')
+            return LineClass::Comment;
+        if (content.front() == '[' || content.starts_with(">> ["))
+            return LineClass::Header;
+        return LineClass::Payload;
+    }
+};
+
+SourceLine Split(std::string_view raw, std::uint32_t number)
+{
+    std::size_t at = 0;
+    while (at + 1 < raw.size() && raw[at] == ' ' && raw[at + 1] == ' ')
+        at += 2;
+    SourceLine line;
+    line.level = at / 2;
+    line.content = raw.substr(at);
+    line.number = number;
+    if (line.content.starts_with('`')) {
+        line.escaped = true;
+        line.content.remove_prefix(1);
+    }
+    return line;
+}
+
+bool ParseWhole(std::string_view text, long long& value)
+{
+    if (text.starts_with('+'))
+        return false;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+// One number of an overlay's target line, read in free format from `at`: blanks skipped, then
+// an optional sign and digits. A number that cannot be read is 0.
+std::int16_t FreeNumber(std::string_view text, std::size_t& at)
+{
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+        ++at;
+    std::size_t end = at;
+    if (end < text.size() && (text[end] == '-' || text[end] == '+'))
+        ++end;
+    const std::size_t digits = end;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+        ++end;
+    if (end == digits)
+        return 0;
+    long long value = 0;
+    std::string_view number = text.substr(at, end - at);
+    if (number.starts_with('+'))
+        number.remove_prefix(1);
+    at = end;
+    if (!ParseWhole(number, value) || value < INT16_MIN || value > INT16_MAX)
+        return 0;
+    return static_cast<std::int16_t>(value);
+}
+
+std::uint8_t Digit(std::string_view text, std::size_t index)
+{
+    if (index < text.size() && text[index] >= '0' && text[index] <= '9')
+        return static_cast<std::uint8_t>(text[index] - '0');
+    return 0;
+}
+
+class SourceReader
+{
+public:
+    SourceReader(Document& document, LineReader& lines, SubjectHunk& target, bool wholeDocument)
+        : document_(document), lines_(lines), wholeDocument_(wholeDocument)
+    {
+        levelParents_.fill(&target);
+    }
+
+    void Run();
+
+private:
+    enum class Payload { Text, Embedding, Path };
+    struct Frame
+    {
+        Hunk* hunk;
+        std::size_t level;
+        Payload payload;
+        std::size_t record; // the LinkPath record, for Path
+    };
+    struct LinkPath
+    {
+        LinkHunk* link;
+        std::vector<long long> entries;
+    };
+
+    bool Take(SourceLine& line);
+    void Leave(const SourceLine& line)
+    {
+        pending_ = line;
+        hasPending_ = true;
+    }
+    std::string TakeFixed();
+    void ReadHeader(const SourceLine& line);
+    void ReadFixedPayload(Hunk& hunk);
+    void AppendText(Hunk& hunk, std::string_view text);
+    void AddPathEntry(LinkPath& path, std::string_view content);
+    void ResolveLinks();
+
+    SubjectHunk* ParentFor(std::size_t level) const
+    {
+        return levelParents_[std::min(level, kLevels - 1)];
+    }
+    void SetParentFor(std::size_t level, SubjectHunk* container)
+    {
+        if (level < kLevels)
+            levelParents_[level] = container;
+    }
+
+    Document& document_;
+    LineReader& lines_;
+    const bool wholeDocument_;
+    std::array<SubjectHunk*, kLevels> levelParents_{};
+    SourceLine pending_;
+    bool hasPending_ = false;
+    std::vector<Frame> frames_;        // the payloads being read, innermost last
+    std::vector<LinkPath> pendingLinks_;
+    std::vector<std::unique_ptr<Hunk>> replacedRoots_; // alive until the read is over
+};
+
+bool SourceReader::Take(SourceLine& line)
+{
+    if (hasPending_) {
+        hasPending_ = false;
+        line = pending_;
+        return true;
+    }
+    std::string_view raw;
+    if (!lines_.Next(raw))
+        return false;
+    line = Split(raw, lines_.lineNumber());
+    return true;
+}
+
+std::string SourceReader::TakeFixed()
+{
+    SourceLine line;
+    return Take(line) ? std::string(line.content) : std::string();
+}
+
+void SourceReader::Run()
+{
+    SourceLine line;
+    while (Take(line)) {
+        const LineClass lineClass = line.Class();
+        if (frames_.empty()) {
+            // Outside every payload only headers count; stray lines belong to no hunk.
+            if (lineClass == LineClass::Header)
+                ReadHeader(line);
+            continue;
+        }
+        if (lineClass == LineClass::Comment || lineClass == LineClass::Blank)
+            continue;
+        const Frame frame = frames_.back();
+        if (frame.payload == Payload::Path) {
+            if (line.level == frame.level + 1) {
+                AddPathEntry(pendingLinks_[frame.record], line.content);
+            } else {
+                frames_.pop_back();
+                Leave(line);
+            }
+            continue;
+        }
+        if (line.level < frame.level + 1) {
+            frames_.pop_back();
+            Leave(line);
+            continue;
+        }
+        if (frame.payload == Payload::Embedding && lineClass == LineClass::Header) {
+            SetParentFor(frame.level + 1, static_cast<SubjectHunk*>(frame.hunk));
+            ReadHeader(line);
+            continue;
+        }
+        AppendText(*frame.hunk, line.content);
+    }
+    ResolveLinks();
+    document_.infoHunk->ParseKeyLines();
+}
+
+void SourceReader::ReadHeader(const SourceLine& line)
+{
+    std::string_view content = line.content;
+    const bool startsHint = content.starts_with(">> ");
+    if (startsHint)
+        content.remove_prefix(3);
+    content.remove_prefix(1); // "["
+    HunkKind kind;
+    if (!MatchKindCode(content, kind))
+        return;
+    if (kind == HunkKind::Info) {
+        // The document's info hunk takes the key lines; the header's title has no effect.
+        document_.infoHunk->members.clear();
+        frames_.push_back({document_.infoHunk.get(), line.level, Payload::Text, 0});
+        return;
+    }
+
+    // The title follows the first "]" and the blank after it.
+    const std::size_t close = content.find(']');
+    std::string_view title;
+    if (close == std::string_view::npos)
+        title = content.substr(1);
+    else if (close + 2 <= content.size())
+        title = content.substr(close + 2);
+    HotSpot spot;
+    if (auto suffix = FindHotSpotSuffix(title)) {
+        spot = suffix->spot;
+        title = title.substr(0, suffix->start);
+    }
+
+    const bool becomesRoot = wholeDocument_ && line.level == 0;
+    SubjectHunk* parent = becomesRoot ? nullptr : ParentFor(line.level);
+    std::unique_ptr<Hunk> owned = MakeHunk(kind, parent);
+    Hunk& hunk = *owned;
+    hunk.startsHint = startsHint;
+    hunk.title = title;
+    hunk.hotSpot = spot;
+    hunk.sourceLine = line.number;
+    auto* container = hunk_cast<SubjectHunk>(&hunk);
+
+    if (becomesRoot) {
+        // The last level-0 hunk of the file wins. Levels that still lead to the replaced root
+        // (a level skipped under it) lead to the new one, so their hunks are not lost.
+        const Hunk* replaced = document_.root.get();
+        replacedRoots_.push_back(std::move(document_.root));
+        document_.root = std::move(owned);
+        if (container)
+            for (SubjectHunk*& entry : levelParents_)
+                if (entry == replaced)
+                    entry = container;
+    } else {
+        parent->AppendListed(std::move(owned));
+    }
+    if (kind == HunkKind::Subject)
+        SetParentFor(line.level + 1, container);
+
+    switch (kind) {
+    case HunkKind::Comment:
+    case HunkKind::Credit:
+    case HunkKind::Text:
+        ReadFixedPayload(hunk);
+        frames_.push_back({&hunk, line.level, Payload::Text, 0});
+        break;
+    case HunkKind::Hint:
+    case HunkKind::HyperPng:
+        ReadFixedPayload(hunk);
+        frames_.push_back({&hunk, line.level, Payload::Embedding, 0});
+        break;
+    case HunkKind::Link:
+        pendingLinks_.push_back({static_cast<LinkHunk*>(&hunk), {}});
+        frames_.push_back({&hunk, line.level, Payload::Path, pendingLinks_.size() - 1});
+        break;
+    default:
+        ReadFixedPayload(hunk);
+        break;
+    }
+}
+
+// The lines with a fixed place: simply the next lines after the header, whatever they hold.
+void SourceReader::ReadFixedPayload(Hunk& hunk)
+{
+    if (auto* text = hunk_cast<TextHunk>(&hunk)) {
+        const std::string flags = TakeFixed();
+        text->monospaced = Digit(flags, 0);
+        text->wordWrapped = Digit(flags, 2);
+    } else if (auto* picture = hunk_cast<HyperPngHunk>(&hunk)) {
+        picture->pictureFile = TakeFixed();
+    } else if (auto* gifa = hunk_cast<GifaHunk>(&hunk)) {
+        gifa->pictureFile = TakeFixed();
+    } else if (auto* sound = hunk_cast<SoundHunk>(&hunk)) {
+        sound->soundFile = TakeFixed();
+    } else if (auto* overlay = hunk_cast<OverlayHunk>(&hunk)) {
+        const std::string numbers = TakeFixed();
+        std::size_t at = 0;
+        overlay->targetX = FreeNumber(numbers, at);
+        overlay->targetY = FreeNumber(numbers, at);
+        overlay->pictureFile = TakeFixed();
+    }
+}
+
+void SourceReader::AppendText(Hunk& hunk, std::string_view text)
+{
+    if (text.empty()) {
+        hunk.members.emplace_back(TextLine{});
+        return;
+    }
+    while (!text.empty())
+        hunk.members.emplace_back(TextLine{WrapPiece(text)});
+}
+
+void SourceReader::AddPathEntry(LinkPath& path, std::string_view content)
+{
+    // Only the number before the first blank counts; a text that is no number counts as 0,
+    // a number too large for any position leads nowhere.
+    const std::string_view token = content.substr(0, content.find(' '));
+    const char* last = token.data() + token.size();
+    long long value = 0;
+    auto [end, error] = std::from_chars(token.data(), last, value);
+    if (token.empty() || token.starts_with('+') || end != last)
+        value = 0;
+    else if (error == std::errc::result_out_of_range)
+        value = -1;
+    else if (error != std::errc())
+        value = 0;
+    path.entries.push_back(value);
+}
+
+// Every path runs from the document's root; an entry that is no valid position, or that
+// reaches a text line, leaves the link without target.
+void SourceReader::ResolveLinks()
+{
+    for (const LinkPath& path : pendingLinks_) {
+        Hunk* at = document_.root.get();
+        for (std::size_t i = 1; at && i < path.entries.size(); ++i) {
+            const long long index = path.entries[i];
+            if (index < 0 || static_cast<unsigned long long>(index) >= at->members.size())
+                at = nullptr;
+            else
+                at = at->members[static_cast<std::size_t>(index)].hunk();
+        }
+        path.link->target = at;
+    }
+}
+
+std::ifstream OpenForReading(const std::string& path)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        throw SourceError("cannot read '" + path + "': it is a directory");
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw SourceError("cannot open '" + path + "': " + std::strerror(errno));
+    return in;
+}
+
+} // namespace
+
+void ReadDocument(Document& document, LineReader& lines)
+{
+    document.ReplaceRoot(std::make_unique<SubjectHunk>(nullptr));
+    SourceReader reader(document, lines, static_cast<SubjectHunk&>(*document.root), true);
+    reader.Run();
+}
+
+void ReadInsert(Document& document, SubjectHunk& target, LineReader& lines)
+{
+    SourceReader reader(document, lines, target, false);
+    reader.Run();
+}
+
+void ReadDocumentFile(Document& document, const std::string& path)
+{
+    std::ifstream in = OpenForReading(path);
+    try {
+        LineReader lines(in);
+        ReadDocument(document, lines);
+    } catch (const SourceError& error) {
+        throw SourceError("cannot read '" + path + "': " + error.what());
+    }
+}
+
+void ReadInsertFile(Document& document, SubjectHunk& target, const std::string& path)
+{
+    std::ifstream in = OpenForReading(path);
+    try {
+        LineReader lines(in);
+        ReadInsert(document, target, lines);
+    } catch (const SourceError& error) {
+        throw SourceError("cannot read '" + path + "': " + error.what());
+    }
+}
+
+} // namespace zov

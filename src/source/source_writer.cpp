@@ -1,0 +1,218 @@
+#include "source/source_writer.h"
+
+#include "model/document.h"
+#include "model/hunks.h"
+#include "model/text_ops.h"
+#include "source/source_error.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+
+namespace zov {
+namespace {
+constexpr std::size_t kFlushAt = 1 << 16;
+
+// Values that would lose their first characters when read back at their fixed place.
+bool NeedsEscape(std::string_view value)
+{
+    return !value.empty() && (value.front() == ' ' || value.front() == '`');
+}
+} // namespace
+
+SourceWriter::SourceWriter(std::ostream& out, const Hunk* documentRoot)
+    : out_(out), root_(documentRoot)
+{
+    buffer_.reserve(kFlushAt + 4096);
+}
+
+void SourceWriter::Indent(std::size_t level)
+{
+    buffer_.append(2 * level, ' ');
+}
+
+void SourceWriter::EndLine()
+{
+    buffer_ += "\r\n";
+    FlushIfFull();
+}
+
+void SourceWriter::Number(long value)
+{
+    char digits[24];
+    auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    (void)error;
+    buffer_.append(digits, end);
+}
+
+void SourceWriter::Escaped(std::string_view text, bool escape)
+{
+    if (escape)
+        buffer_ += '`';
+    buffer_ += text;
+}
+
+void SourceWriter::FlushIfFull()
+{
+    if (buffer_.size() >= kFlushAt)
+        Flush(false);
+}
+
+void SourceWriter::Flush(bool toDevice)
+{
+    errno = 0;
+    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    buffer_.clear();
+    if (toDevice)
+        out_.flush();
+    if (!out_)
+        throw SourceError(errno != 0 ? std::strerror(errno) : "write error");
+}
+
+void SourceWriter::Finish()
+{
+    Flush(true);
+}
+
+void SourceWriter::Header(const Hunk& hunk, std::size_t level)
+{
+    Indent(level);
+    if (hunk.startsHint)
+        buffer_ += ">> ";
+    buffer_ += '[';
+    buffer_ += hunk.KindCode();
+    buffer_ += "] ";
+    buffer_ += hunk.title;
+    // A title that itself ends like a hot-spot suffix gets the hunk's own suffix behind it, so
+    // that reading takes off only that one.
+    if (!hunk.hotSpot.IsZero() || FindHotSpotSuffix(hunk.title))
+        buffer_ += HotSpotSuffix(hunk.hotSpot);
+    EndLine();
+}
+
+void SourceWriter::Members(const Hunk& hunk, std::size_t level)
+{
+    for (const Member& member : hunk.members) {
+        if (const Hunk* child = member.hunk()) {
+            SaveSource(*child, level + 1);
+        } else {
+            Indent(level + 1);
+            buffer_ += '`';
+            buffer_ += member.line()->text;
+            EndLine();
+        }
+    }
+}
+
+void SourceWriter::Fixed(std::string_view value, std::size_t level)
+{
+    Indent(level + 1);
+    Escaped(value, NeedsEscape(value));
+    EndLine();
+}
+
+void SourceWriter::SaveSource(const Hunk& hunk, std::size_t level)
+{
+    Header(hunk, level);
+    switch (hunk.kind()) {
+    case HunkKind::Subject:
+    case HunkKind::Hint:
+    case HunkKind::Comment:
+    case HunkKind::Credit:
+    case HunkKind::Version:
+    case HunkKind::Info:
+        Members(hunk, level);
+        break;
+    case HunkKind::HyperPng:
+        Fixed(static_cast<const HyperPngHunk&>(hunk).pictureFile, level);
+        Members(hunk, level);
+        break;
+    case HunkKind::Text: {
+        const auto& text = static_cast<const TextHunk&>(hunk);
+        Indent(level + 1);
+        Number(text.monospaced);
+        buffer_ += ' ';
+        Number(text.wordWrapped);
+        EndLine();
+        Members(hunk, level);
+        break;
+    }
+    case HunkKind::Gifa:
+        Fixed(static_cast<const GifaHunk&>(hunk).pictureFile, level);
+        break;
+    case HunkKind::Sound:
+        Fixed(static_cast<const SoundHunk&>(hunk).soundFile, level);
+        break;
+    case HunkKind::Overlay: {
+        const auto& overlay = static_cast<const OverlayHunk&>(hunk);
+        Indent(level + 1);
+        Number(overlay.targetX);
+        buffer_ += ' ';
+        Number(overlay.targetY);
+        EndLine();
+        Fixed(overlay.pictureFile, level);
+        break;
+    }
+    case HunkKind::Link:
+        Path(static_cast<const LinkHunk&>(hunk), level);
+        break;
+    case HunkKind::Blank:
+        break;
+    }
+}
+
+bool SourceWriter::PositionInParent(const Hunk& hunk, std::size_t& position)
+{
+    const Hunk* parent = hunk.parent;
+    if (!parent)
+        return false;
+    if (numbered_.insert(parent).second) {
+        for (std::size_t i = 0; i < parent->members.size(); ++i)
+            if (const Hunk* child = parent->members[i].hunk())
+                positions_[child] = i;
+    }
+    auto found = positions_.find(&hunk);
+    if (found == positions_.end() || found->second >= parent->members.size() ||
+        parent->members[found->second].hunk() != &hunk)
+        return false;
+    position = found->second;
+    return true;
+}
+
+// One line per hunk from the root down to the target: the root's title, then position and
+// title of each further hunk.
+void SourceWriter::Path(const LinkHunk& link, std::size_t level)
+{
+    const std::vector<const Hunk*> chain = TargetChain(link);
+    if (chain.empty() || chain.front() != root_)
+        return;
+    std::vector<std::size_t> positions(chain.size(), 0);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        if (!PositionInParent(*chain[i], positions[i]))
+            return; // taken out of the outline: no path
+    const std::string_view rootTitle = chain.front()->title;
+    Indent(level + 1);
+    // Unescaped, such a line would read as a blank, a comment or a line of another level.
+    Escaped(rootTitle, rootTitle.empty() || rootTitle.front() == ' ' ||
+                           rootTitle.front() == '`' || rootTitle.front() == ';');
+    EndLine();
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        Indent(level + 1);
+        Number(static_cast<long>(positions[i]));
+        buffer_ += ' ';
+        buffer_ += chain[i]->title;
+        EndLine();
+    }
+}
+
+void WriteDocument(const Document& document, std::ostream& out)
+{
+    if (!document.root)
+        throw SourceError("there is no outline to write");
+    SourceWriter writer(out, document.root.get());
+    writer.SaveSource(*document.root, 0);
+    writer.SaveSource(*document.infoHunk, 0);
+    writer.Finish();
+}
+
+} // namespace zov

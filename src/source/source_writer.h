@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace zov {
+
+class Document;
+class Hunk;
+class LinkHunk;
+
+// Writes hunks as source text: a header line per hunk, its payload and its members one level
+// deeper, lines ending with CR LF. Link paths are counted from the document's root; a link
+// whose target is not in that outline writes no path.
+class SourceWriter
+{
+public:
+    SourceWriter(std::ostream& out, const Hunk* documentRoot);
+    SourceWriter(const SourceWriter&) = delete;
+    SourceWriter& operator=(const SourceWriter&) = delete;
+
+    // The hunk and everything in it, its header at `level`.
+    void SaveSource(const Hunk& hunk, std::size_t level);
+    // Hands everything to the stream; throws SourceError when the stream failed.
+    void Finish();
+
+private:
+    void Indent(std::size_t level);
+    void EndLine();
+    void Number(long value);
+    void Escaped(std::string_view text, bool escape);
+    void Header(const Hunk& hunk, std::size_t level);
+    void Members(const Hunk& hunk, std::size_t level);
+    void Fixed(std::string_view value, std::size_t level);
+    void Path(const LinkHunk& link, std::size_t level);
+    bool PositionInParent(const Hunk& hunk, std::size_t& position);
+    void FlushIfFull();
+    void Flush(bool toDevice);
+
+    std::ostream& out_;
+    const Hunk* root_;
+    std::string buffer_;
+    std::unordered_set<const Hunk*> numbered_;
+    std::unordered_map<const Hunk*, std::size_t> positions_;
+};
+
+// The document as Save writes it: the root with its whole outline at level 0, then the info
+// hunk at level 0. Throws SourceError on a stream failure or when there is no outline.
+void WriteDocument(const Document& document, std::ostream& out);
+
+} // namespace zov
