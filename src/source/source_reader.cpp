@@ -132,7 +132,7 @@ private:
         hasPending_ = true;
     }
     std::string TakeFixed();
-    void ReadHeader(const SourceLine& line);
+    void ReadHeader(const SourceLine& line, SubjectHunk* parentOverride = nullptr);
     void ReadFixedPayload(Hunk& hunk);
     void AppendText(Hunk& hunk, std::string_view text);
     void AddPathEntry(LinkPath& path, std::string_view content);
@@ -208,8 +208,12 @@ void SourceReader::Run()
             continue;
         }
         if (frame.payload == Payload::Embedding && lineClass == LineClass::Header) {
-            SetParentFor(frame.level + 1, static_cast<SubjectHunk*>(frame.hunk));
-            ReadHeader(line);
+            auto* container = static_cast<SubjectHunk*>(frame.hunk);
+            SetParentFor(frame.level + 1, container);
+            // Deeper than level 20 no entry can hold it: the container itself is the parent
+            // of what it embeds at the next level.
+            const bool direct = frame.level + 1 >= kLevels && line.level == frame.level + 1;
+            ReadHeader(line, direct ? container : nullptr);
             continue;
         }
         AppendText(*frame.hunk, line.content);
@@ -218,7 +222,7 @@ void SourceReader::Run()
     document_.infoHunk->ParseKeyLines();
 }
 
-void SourceReader::ReadHeader(const SourceLine& line)
+void SourceReader::ReadHeader(const SourceLine& line, SubjectHunk* parentOverride)
 {
     std::string_view content = line.content;
     const bool startsHint = content.starts_with(">> ");
@@ -249,7 +253,8 @@ void SourceReader::ReadHeader(const SourceLine& line)
     }
 
     const bool becomesRoot = wholeDocument_ && line.level == 0;
-    SubjectHunk* parent = becomesRoot ? nullptr : ParentFor(line.level);
+    SubjectHunk* parent =
+        becomesRoot ? nullptr : (parentOverride ? parentOverride : ParentFor(line.level));
     std::unique_ptr<Hunk> owned = MakeHunk(kind, parent);
     Hunk& hunk = *owned;
     hunk.startsHint = startsHint;

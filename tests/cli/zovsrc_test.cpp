@@ -1,0 +1,164 @@
+#include "app/zovsrc/commands.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace zov::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Outcome
+{
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs the real program, as other tools will.
+Outcome RunProgram(const std::string& arguments)
+{
+    const fs::path folder = fs::temp_directory_path();
+    const fs::path out = folder / "zovsrc-test.out";
+    const fs::path err = folder / "zovsrc-test.err";
+    const std::string command = std::string(ZOVSRC_PATH) + " " + arguments + " >" + out.string() +
+                                " 2>" + err.string();
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
+}
+
+Outcome RunHere(const Args& args)
+{
+    std::ostringstream out, err;
+    const int status = RunZovsrc(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+class Zovsrc : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder_ = fs::temp_directory_path() / ("zovsrc-" + std::string(::testing::UnitTest::GetInstance()
+                                                                           ->current_test_info()
+                                                                           ->name()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+    fs::path Put(const std::string& name, const std::string& text)
+    {
+        std::ofstream(folder_ / name, std::ios::binary) << text;
+        return folder_ / name;
+    }
+
+    fs::path folder_;
+    const fs::path everyKind_ = fs::path(ZOV_TEST_DATA_DIR) / "every_kind.95a";
+};
+
+TEST_F(Zovsrc, FormatGivesTheFileWithEveryKindBackByteForByte)
+{
+    const Outcome run = RunProgram("format " + everyKind_.string());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, Slurp(everyKind_));
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(Zovsrc, FormatToAFileAndInPlace)
+{
+    const fs::path file = Put("quest.95a", "[SUBJ] R\n  [COMM] c\n    `text\n");
+    const std::string formatted = "[SUBJ] R\r\n  [COMM] c\r\n    `text\r\n[INFO] -\r\n";
+    EXPECT_EQ(RunHere({"format", "-o", (folder_ / "out.95a").string(), file.string()}).status, 0);
+    EXPECT_EQ(Slurp(folder_ / "out.95a"), formatted);
+    EXPECT_EQ(RunHere({"format", "-i", file.string()}).status, 0);
+    EXPECT_EQ(Slurp(file), formatted);
+    EXPECT_EQ(Slurp(folder_ / "quest.BAK"), "[SUBJ] R\n  [COMM] c\n    `text\n");
+}
+
+TEST_F(Zovsrc, TreeShowsTheOutlineAndTheInfoFields)
+{
+    const Outcome run = RunProgram("tree " + everyKind_.string());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "SUBJ: Tutorial Quest\n"
+              "  COMM: Welcome\n"
+              "  CRED: Thanks\n"
+              "  SUBJ: Part One [(10, 20), (110, 70)]\n"
+              "    HINT: How do I open the door?\n"
+              "    NEST: Where is the lamp?\n"
+              "      >> GIFA: Map of the cellar\n"
+              "      LINK: See the door -> Tutorial Quest / Part One / How do I open the door?\n"
+              "      >> SOUN: Creaking door\n"
+              "    >> BLAN: -\n"
+              "  HYPE: Castle picture\n"
+              "    OVER: Flag [(5, 5), (25, 40)]\n"
+              "    COMM: Tower [(200, 10), (260, 120)]\n"
+              "  TEXT: Walkthrough\n"
+              "  LINK: Back to the start -> Tutorial Quest\n"
+              "author: Pellarin\n"
+              "publisher: Generic Publisher\n"
+              "copyright: This file is copyright 1994 by Pellarin.\n"
+              "notice: You need a ZOV reader for your system.\n"
+              "game-note: \n"
+              "author-note: \n");
+}
+
+TEST_F(Zovsrc, BadArgumentsAndUnreadableFilesGiveOneLineAndStatusTwo)
+{
+    const fs::path file = Put("a.95a", "[SUBJ] R\n");
+    const Args cases[] = {
+        {},
+        {"frobnicate"},
+        {"format"},
+        {"format", "-x", file.string()},
+        {"format", "-o"},
+        {"format", "-i", "-o", "x", file.string()},
+        {"format", file.string(), file.string()},
+        {"tree"},
+        {"format", (folder_ / "missing.95a").string()},
+        {"tree", folder_.string()},
+        {"format", "-o", (folder_ / "no" / "such" / "dir.95a").string(), file.string()},
+    };
+    for (const Args& args : cases) {
+        std::string joined;
+        for (const auto& arg : args)
+            joined += arg + " ";
+        SCOPED_TRACE(joined);
+        const Outcome run = RunHere(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with("zovsrc: "));
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+    }
+    const Outcome missing = RunProgram("tree " + (folder_ / "missing.95a").string());
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("No such file"), std::string::npos);
+}
+
+TEST_F(Zovsrc, HelpAndVersion)
+{
+    const Outcome help = RunProgram("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("usage: zovsrc COMMAND"));
+    const Outcome version = RunProgram("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "zovsrc 3.00 rel. 23\n");
+}
+
+} // namespace
+} // namespace zov::cli

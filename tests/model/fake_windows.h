@@ -1,0 +1,69 @@
+#pragma once
+
+// A window host and windows that record what the outline asks of them.
+
+#include "model/hunk.h"
+#include "model/window_host.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zov::test {
+
+class FakeWindow : public HunkWindow
+{
+public:
+    explicit FakeWindow(Hunk& shown, std::vector<std::string>& log) : hunk(&shown), log_(log) {}
+
+    void ShowNormalAndFocus() override { log_.push_back("show " + hunk->title); }
+    void HunkDestroyed() override
+    {
+        log_.push_back("destroyed " + hunk->title);
+        hunk = nullptr;
+    }
+    bool CommitEdits() override { return true; }
+    bool RequestClose() override
+    {
+        log_.push_back("close " + hunk->title);
+        if (refuseClose)
+            return false;
+        hunk->window = nullptr;
+        hunk = nullptr;
+        return true;
+    }
+    void SetCaption(std::string_view caption) override { log_.push_back("caption " + std::string(caption)); }
+    void AppendEntry(std::string_view line) override { entries.emplace_back(line); }
+    void ReplaceEntry(std::size_t index, std::string_view line) override { entries.at(index) = line; }
+    long SelectedEntry() const override { return selected; }
+    void SelectEntry(long index) override { selected = index; }
+    void EmbedAtCaret(Hunk& added) override { log_.push_back("embed " + added.title); }
+
+    Hunk* hunk;
+    std::vector<std::string> entries;
+    long selected = -1;
+    bool refuseClose = false;
+
+private:
+    std::vector<std::string>& log_;
+};
+
+class FakeHost : public WindowHost
+{
+public:
+    HunkWindow* CreateHunkWindow(Hunk& hunk) override
+    {
+        log.push_back("create " + hunk.title);
+        windows.push_back(std::make_unique<FakeWindow>(hunk, log));
+        return windows.back().get();
+    }
+    bool AutoCascade() const override { return autoCascade; }
+    void CascadeHunkWindows() override { log.push_back("cascade"); }
+    void ShowOops() override { log.push_back("Oops"); }
+
+    bool autoCascade = false;
+    std::vector<std::string> log;
+    std::vector<std::unique_ptr<FakeWindow>> windows;
+};
+
+} // namespace zov::test

@@ -1,0 +1,49 @@
+#include "outline_dump.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace zov {
+namespace {
+
+using test::Read;
+using test::Write;
+
+std::string Slurp(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(RoundTrip, TheFileWithEveryKindComesBackByteForByte)
+{
+    const std::string original = Slurp(std::filesystem::path(ZOV_TEST_DATA_DIR) / "every_kind.95a");
+    ASSERT_FALSE(original.empty());
+    EXPECT_EQ(Write(*Read(original)), original);
+}
+
+TEST(RoundTrip, WritingWhatWasWrittenGivesTheSameBytes)
+{
+    // The test files and every input of the fuzz corpus.
+    std::vector<std::filesystem::path> files;
+    for (const char* folder : {ZOV_TEST_DATA_DIR, ZOV_FUZZ_CORPUS_DIR})
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.is_regular_file())
+                files.push_back(entry.path());
+    ASSERT_FALSE(files.empty());
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.string());
+        const std::string once = Write(*Read(Slurp(file)));
+        const std::string twice = Write(*Read(once));
+        if (once.find("[LINK]") == std::string::npos) {
+            EXPECT_EQ(twice, once);
+        }
+        EXPECT_EQ(Write(*Read(twice)), twice);
+    }
+}
+
+} // namespace
+} // namespace zov

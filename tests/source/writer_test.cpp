@@ -1,0 +1,127 @@
+#include "outline_dump.h"
+
+#include <gtest/gtest.h>
+
+namespace zov {
+namespace {
+
+using test::Crlf;
+using test::Dump;
+using test::Read;
+using test::Write;
+
+TEST(Writer, EveryKindsPayload)
+{
+    Document document;
+    document.ReplaceRoot(std::make_unique<SubjectHunk>(nullptr));
+    auto& root = static_cast<SubjectHunk&>(*document.root);
+    root.title = "R";
+    auto add = [&](HunkKind kind, const char* title) -> Hunk& {
+        auto hunk = MakeHunk(kind, &root);
+        hunk->title = title;
+        Hunk& added = *hunk;
+        root.members.emplace_back(std::move(hunk));
+        return added;
+    };
+    add(HunkKind::Comment, "empty comment");
+    add(HunkKind::Gifa, "no file yet");
+    add(HunkKind::Overlay, "new overlay");
+    auto& text = static_cast<TextHunk&>(add(HunkKind::Text, "t"));
+    text.monospaced = 1;
+    text.members.emplace_back(TextLine{";looks like a comment"});
+    text.members.emplace_back(TextLine{""});
+    auto& blank = add(HunkKind::Blank, "-");
+    blank.startsHint = true;
+    blank.hotSpot = {0, 0, 0, -1};
+    add(HunkKind::Link, "no target");
+
+    EXPECT_EQ(Write(document), Crlf("[SUBJ] R\n"
+                                    "  [COMM] empty comment\n"
+                                    "  [GIFA] no file yet\n"
+                                    "    \n"
+                                    "  [OVER] new overlay\n"
+                                    "    0 0\n"
+                                    "    C:\\ZOV\\TUT64.PNG\n"
+                                    "  [TEXT] t\n"
+                                    "    1 0\n"
+                                    "    `;looks like a comment\n"
+                                    "    `\n"
+                                    "  >> [BLAN] - [(0, 0), (0, -1)]\n"
+                                    "  [LINK] no target\n"
+                                    "[INFO] -\n"));
+}
+
+TEST(Writer, ValuesThatWouldReadBackOtherwiseAreEscaped)
+{
+    struct Case
+    {
+        const char* name;
+        std::string input;
+        std::string output;
+    };
+    const Case cases[] = {
+        {"file names beginning with a blank or a backquote",
+         "[SUBJ] R\n  [GIFA] g\n    `  spaced.gif\n  [SOUN] s\n    ``quoted.wav\n",
+         "[SUBJ] R\n  [GIFA] g\n    `  spaced.gif\n  [SOUN] s\n    ``quoted.wav\n[INFO] -\n"},
+        {"a root title that is empty, or begins with a blank, a backquote or a semicolon",
+         "[SUBJ] ;R\n  [LINK] l\n    `;R\n", "[SUBJ] ;R\n  [LINK] l\n    `;R\n[INFO] -\n"},
+        {"an empty root title", "[SUBJ] \n  [LINK] l\n    `\n", "[SUBJ] \n  [LINK] l\n    `\n[INFO] -\n"},
+        {"a title that ends like a hot spot gets the hunk's own",
+         "[SUBJ] R\n  [COMM] Map [(1, 2), (3, 4)] [(0, 0), (0, 0)]\n",
+         "[SUBJ] R\n  [COMM] Map [(1, 2), (3, 4)] [(0, 0), (0, 0)]\n[INFO] -\n"},
+        {"a hint's text lines that look like headers or comments",
+         "[HINT] h\n  `[COMM] x\n  `;y\n  `>> [SUBJ] z\n",
+         "[HINT] h\n  `[COMM] x\n  `;y\n  `>> [SUBJ] z\n[INFO] -\n"},
+        {"the long name of a kind comes back as its code", "[credit] c\n", "[CRED] c\n[INFO] -\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto document = Read(c.input);
+        const std::string written = Write(*document);
+        EXPECT_EQ(written, Crlf(c.output));
+        EXPECT_EQ(Dump(*Read(written)), Dump(*document));
+    }
+}
+
+TEST(Writer, LinkPathsFollowTheTargetAndCountTextLines)
+{
+    auto document = Read("[SUBJ] R\n  [SUBJ] A\n  [SUBJ] B\n  [HINT] h\n    `one\n    `two\n"
+                         "    [COMM] c\n  [LINK] to c\n    R\n    2 h\n    2 c\n");
+    auto& root = static_cast<SubjectHunk&>(*document->root);
+    EXPECT_TRUE(Write(*document).find(Crlf("    R\n    2 h\n    2 c\n")) != std::string::npos);
+
+    // Move B's position: put a subject in front of it; the path follows at the next save.
+    auto* link = hunk_cast<LinkHunk>(root.members[3].hunk());
+    link->target = root.members[1].hunk(); // B
+    root.members.insert(root.members.begin(), Member(std::make_unique<SubjectHunk>(&root)));
+    EXPECT_TRUE(Write(*document).find(Crlf("  [LINK] to c\n    R\n    2 B\n")) != std::string::npos);
+
+    // A target taken out of the outline writes no path.
+    std::unique_ptr<Hunk> b = root.members[2].ReleaseHunk();
+    root.members.erase(root.members.begin() + 2);
+    EXPECT_TRUE(Write(*document).ends_with(Crlf("  [LINK] to c\n[INFO] -\n")));
+    document->KeepDetached(std::move(b));
+}
+
+TEST(Writer, LinksAmongManySiblings)
+{
+    Document document;
+    document.ReplaceRoot(std::make_unique<SubjectHunk>(nullptr));
+    Hunk& root = *document.root;
+    root.title = "R";
+    constexpr int kCount = 2000;
+    for (int i = 0; i < kCount; ++i) {
+        auto link = std::make_unique<LinkHunk>(&root);
+        link->title = "l";
+        root.members.emplace_back(std::move(link));
+    }
+    for (int i = 0; i < kCount; ++i)
+        hunk_cast<LinkHunk>(root.members[static_cast<std::size_t>(i)].hunk())->target =
+            root.members[static_cast<std::size_t>(kCount - 1 - i)].hunk();
+    const std::string written = Write(document);
+    EXPECT_TRUE(written.find(Crlf("[LINK] l\n    R\n    1999 l\n")) != std::string::npos);
+    EXPECT_EQ(Dump(*Read(written)), Dump(document));
+}
+
+} // namespace
+} // namespace zov
