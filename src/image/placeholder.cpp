@@ -1,1 +1,0 @@
-// The picture decoder lives here.
