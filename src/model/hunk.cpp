@@ -108,3 +108,26 @@ void Hunk::AddToHunkList(std::vector<std::string>& texts, std::vector<Hunk*>& hu
 }
 
 } // namespace zov
+
+namespace zov {
+
+bool PositionInParent(const Hunk& hunk, std::size_t& position)
+{
+    const Hunk* parent = hunk.parent;
+    if (!parent)
+        return false;
+    const Members& siblings = parent->members;
+    auto holds = [&](std::size_t at) { return at < siblings.size() && siblings[at].hunk() == &hunk; };
+    if (!holds(hunk.positionHint)) {
+        // The outline changed since: renumber all siblings at once.
+        for (std::size_t i = 0; i < siblings.size(); ++i)
+            if (const Hunk* sibling = siblings[i].hunk())
+                sibling->positionHint = static_cast<std::uint32_t>(i);
+        if (!holds(hunk.positionHint))
+            return false;
+    }
+    position = hunk.positionHint;
+    return true;
+}
+
+} // namespace zov

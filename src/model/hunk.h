@@ -82,6 +82,8 @@ public:
     bool startsHint = false;
     HotSpot hotSpot;
     std::uint32_t sourceLine = 0;  // number of the header line it was read from, 0 when none
+    // Where the hunk stood in its parent's members when last looked up: a hint, always checked.
+    mutable std::uint32_t positionHint = 0;
 
 protected:
     Hunk(HunkKind kind, Hunk* parentHunk);
@@ -91,6 +93,10 @@ protected:
 private:
     HunkKind kind_;
 };
+
+// The hunk's position in its parent's members, counting text lines; false when it has no
+// parent or is not (or no longer) one of its parent's members. Costs one look on average.
+bool PositionInParent(const Hunk& hunk, std::size_t& position);
 
 // Checked downcasts: every class derived from Hunk says which kinds it covers.
 template <class T> T* hunk_cast(Hunk* hunk)

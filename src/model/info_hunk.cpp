@@ -31,7 +31,7 @@ InfoHunk::InfoHunk()
       copyright("This file is copyright 1994 by Pellarin."),
       notice("You need a ZOV reader for your system.")
 {
-    title = "-";
+    title.assign(1, '-');
 }
 
 void InfoHunk::BuildKeyLines()

@@ -161,24 +161,6 @@ void SourceWriter::SaveSource(const Hunk& hunk, std::size_t level)
     }
 }
 
-bool SourceWriter::PositionInParent(const Hunk& hunk, std::size_t& position)
-{
-    const Hunk* parent = hunk.parent;
-    if (!parent)
-        return false;
-    if (numbered_.insert(parent).second) {
-        for (std::size_t i = 0; i < parent->members.size(); ++i)
-            if (const Hunk* child = parent->members[i].hunk())
-                positions_[child] = i;
-    }
-    auto found = positions_.find(&hunk);
-    if (found == positions_.end() || found->second >= parent->members.size() ||
-        parent->members[found->second].hunk() != &hunk)
-        return false;
-    position = found->second;
-    return true;
-}
-
 // One line per hunk from the root down to the target: the root's title, then position and
 // title of each further hunk.
 void SourceWriter::Path(const LinkHunk& link, std::size_t level)

@@ -3,8 +3,6 @@
 #include <cstddef>
 #include <ostream>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace zov {
 
@@ -36,15 +34,12 @@ private:
     void Members(const Hunk& hunk, std::size_t level);
     void Fixed(std::string_view value, std::size_t level);
     void Path(const LinkHunk& link, std::size_t level);
-    bool PositionInParent(const Hunk& hunk, std::size_t& position);
     void FlushIfFull();
     void Flush(bool toDevice);
 
     std::ostream& out_;
     const Hunk* root_;
     std::string buffer_;
-    std::unordered_set<const Hunk*> numbered_;
-    std::unordered_map<const Hunk*, std::size_t> positions_;
 };
 
 // The document as Save writes it: the root with its whole outline at level 0, then the info

@@ -43,7 +43,7 @@ TEST(InfoHunk, KeyLinesInTheirOrderAndWidths)
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0], "author=");
     EXPECT_EQ(lines[1], "publisher=P");
-    for (int i = 2; i < 5; ++i) {
+    for (std::size_t i = 2; i < 5; ++i) {
         EXPECT_TRUE(lines[i].starts_with("copyright="));
         EXPECT_LE(lines[i].size(), 78u);
         EXPECT_EQ(lines[i].ends_with('\\'), i < 4);
