@@ -1,0 +1,11 @@
+# The GIF decoder against giflib (libgif-dev), which only this benchmark uses.
+find_path(GIFLIB_INCLUDE_DIR gif_lib.h)
+find_library(GIFLIB_LIBRARY gif)
+if(GIFLIB_INCLUDE_DIR AND GIFLIB_LIBRARY)
+    add_executable(gif_bench ${CMAKE_CURRENT_LIST_DIR}/gif_bench.cpp)
+    target_include_directories(gif_bench SYSTEM PRIVATE ${GIFLIB_INCLUDE_DIR})
+    target_link_libraries(gif_bench PRIVATE zov_image ${GIFLIB_LIBRARY})
+    zov_target_defaults(gif_bench)
+else()
+    message(STATUS "giflib not found: gif_bench is not built")
+endif()
