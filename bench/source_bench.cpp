@@ -4,56 +4,21 @@
 //   source_bench [FOLDER]          (default: the system's temporary folder; needs about 450 MB)
 //   source_bench --generate MB FILE   only writes a generated outline of about MB megabytes
 
+#include "alloc_counter.h"
+
 #include "model/document.h"
 #include "model/hunks.h"
 #include "source/save.h"
 #include "source/source_reader.h"
 
-#include <malloc.h>
-
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <random>
 #include <string>
 #include <vector>
-
-// Every allocation of the program is counted, so the peak is what the outline really takes.
-namespace {
-std::atomic<std::size_t> gLive{0};
-std::atomic<std::size_t> gPeak{0};
-
-void* Counted(std::size_t size)
-{
-    void* block = std::malloc(size == 0 ? 1 : size);
-    if (!block)
-        throw std::bad_alloc();
-    const std::size_t live = gLive += malloc_usable_size(block);
-    std::size_t peak = gPeak.load();
-    while (live > peak && !gPeak.compare_exchange_weak(peak, live)) {
-    }
-    return block;
-}
-
-void Uncounted(void* block) noexcept
-{
-    if (!block)
-        return;
-    gLive -= malloc_usable_size(block);
-    std::free(block);
-}
-} // namespace
-
-void* operator new(std::size_t size) { return Counted(size); }
-void* operator new[](std::size_t size) { return Counted(size); }
-void operator delete(void* block) noexcept { Uncounted(block); }
-void operator delete[](void* block) noexcept { Uncounted(block); }
-void operator delete(void* block, std::size_t) noexcept { Uncounted(block); }
-void operator delete[](void* block, std::size_t) noexcept { Uncounted(block); }
 
 namespace {
 
@@ -261,8 +226,7 @@ struct Measure
 Measure ReadAndWrite(const fs::path& from, const fs::path& to)
 {
     Measure measure;
-    const std::size_t before = gLive.load();
-    gPeak = before;
+    zov::bench::ResetPeak();
     {
         zov::Document document;
         auto start = Clock::now();
@@ -272,7 +236,7 @@ Measure ReadAndWrite(const fs::path& from, const fs::path& to)
         zov::WriteDocumentFile(document, to.string());
         measure.write = Seconds(start);
     }
-    measure.peak = gPeak.load() - before;
+    measure.peak = zov::bench::PeakBytes();
     return measure;
 }
 

@@ -15,6 +15,11 @@ class FakeWindow : public HunkWindow
 {
 public:
     explicit FakeWindow(Hunk& shown, std::vector<std::string>& log) : hunk(&shown), log_(log) {}
+    ~FakeWindow() override
+    {
+        if (hunk)
+            hunk->window = nullptr;
+    }
 
     void ShowNormalAndFocus() override { log_.push_back("show " + hunk->title); }
     void HunkDestroyed() override

@@ -1,10 +1,59 @@
 #include "commands.h"
+#include "load.h"
+
+#include "editing/error_check.h"
+#include "model/hunk.h"
 
 namespace zov::cli {
+namespace {
 
-int RunCheck(const Args&, std::ostream&, std::ostream& err)
+// One line per broken rule: FILE:LINE: KIND "TITLE": MESSAGE
+class PrintingReporter : public ErrorReporter
 {
-    return Fail(err, "check is not available yet");
+public:
+    PrintingReporter(const std::string& file, std::ostream& out) : file_(file), out_(out) {}
+
+    Answer Report(Hunk& hunk, Rule rule) override
+    {
+        out_ << file_ << ':' << hunk.sourceLine << ": " << hunk.KindCode() << " \"" << hunk.title
+             << "\": " << RuleMessage(rule) << '\n';
+        return Answer::Later;
+    }
+
+private:
+    const std::string& file_;
+    std::ostream& out_;
+};
+
+} // namespace
+
+// zovsrc check [--all] FILE
+int RunCheck(const Args& args, std::ostream& out, std::ostream& err)
+{
+    bool all = false;
+    std::string file;
+    for (const std::string& arg : args) {
+        if (arg == "--all")
+            all = true;
+        else if (arg.size() > 1 && arg.front() == '-')
+            return Fail(err, "check: unknown option '" + arg + "'");
+        else if (file.empty())
+            file = arg;
+        else
+            return Fail(err, "check: only one FILE, '" + arg + "' is one too many");
+    }
+    if (file.empty())
+        return Fail(err, "check: no FILE given");
+
+    Document document;
+    if (!LoadDocument(document, file, err))
+        return 2;
+    PrintingReporter reporter(file, out);
+    const bool passed = all ? ValidateAll(*document.root, reporter)
+                            : Validate(*document.root, reporter, nullptr);
+    const CheckOutcome outcome = passed ? CheckOutcome::NoErrors : CheckOutcome::Errors;
+    out << OutcomeMessage(outcome) << '\n';
+    return passed ? 0 : 1;
 }
 
 } // namespace zov::cli

@@ -1,1 +1,0 @@
-// The editing operations of the outline live here.
