@@ -25,3 +25,12 @@ function(zov_add_test_program target)
                                ZOV_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# A target on Qt: moc, and every step between bytes and QString made explicit (source files are
+# single-byte text, converted with Latin-1 both ways).
+function(zov_qt_target target)
+    zov_target_defaults(${target})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
+    target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII
+                               QT_NO_CAST_FROM_BYTEARRAY)
+endfunction()
