@@ -23,6 +23,8 @@ public:
     virtual void HunkDestroyed() = 0;
     // Stores what the window edits into its hunk.
     virtual bool CommitEdits() = 0;
+    // Whether the user changed what the window edits since it was loaded.
+    virtual bool EditedSinceLoad() const { return false; }
     // Asks the window whether it may close and closes it when it may; false when it refused.
     virtual bool RequestClose() = 0;
     virtual void SetCaption(std::string_view caption) = 0;

@@ -367,7 +367,9 @@ void SourceReader::ResolveLinks()
     }
 }
 
-std::ifstream OpenForReading(const std::string& path)
+} // namespace
+
+std::ifstream OpenSourceFile(const std::string& path)
 {
     std::error_code error;
     if (std::filesystem::is_directory(path, error))
@@ -377,8 +379,6 @@ std::ifstream OpenForReading(const std::string& path)
         throw SourceError("cannot open '" + path + "': " + std::strerror(errno));
     return in;
 }
-
-} // namespace
 
 void ReadDocument(Document& document, LineReader& lines)
 {
@@ -395,7 +395,7 @@ void ReadInsert(Document& document, SubjectHunk& target, LineReader& lines)
 
 void ReadDocumentFile(Document& document, const std::string& path)
 {
-    std::ifstream in = OpenForReading(path);
+    std::ifstream in = OpenSourceFile(path);
     try {
         LineReader lines(in);
         ReadDocument(document, lines);
@@ -406,7 +406,7 @@ void ReadDocumentFile(Document& document, const std::string& path)
 
 void ReadInsertFile(Document& document, SubjectHunk& target, const std::string& path)
 {
-    std::ifstream in = OpenForReading(path);
+    std::ifstream in = OpenSourceFile(path);
     try {
         LineReader lines(in);
         ReadInsert(document, target, lines);

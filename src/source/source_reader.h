@@ -2,6 +2,7 @@
 
 #include "source/line_reader.h"
 
+#include <fstream>
 #include <string>
 
 namespace zov {
@@ -17,6 +18,9 @@ void ReadDocument(Document& document, LineReader& lines);
 // Reads a source file into an existing container of the document (Insert and Paste): the
 // file's level-0 hunks become its last listed children. Links resolve from the document root.
 void ReadInsert(Document& document, SubjectHunk& target, LineReader& lines);
+
+// Opens a source file for reading; throws SourceError with the reason when it cannot.
+std::ifstream OpenSourceFile(const std::string& path);
 
 // The same from a file; throws SourceError when the file cannot be opened or read.
 void ReadDocumentFile(Document& document, const std::string& path);

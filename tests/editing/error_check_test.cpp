@@ -1,5 +1,5 @@
 #include "editing/error_check.h"
-#include "model/fake_windows.h"
+#include "fakes/fake_windows.h"
 #include "model/document.h"
 #include "model/hunks.h"
 #include "source/source_reader.h"

@@ -1,4 +1,4 @@
-#include "fake_windows.h"
+#include "fakes/fake_windows.h"
 
 #include "model/document.h"
 #include "model/hunks.h"

@@ -2,6 +2,7 @@
 
 // A window host and windows that record what the outline asks of them.
 
+#include "editing/frame.h"
 #include "model/hunk.h"
 #include "model/window_host.h"
 
@@ -27,7 +28,12 @@ public:
         log_.push_back("destroyed " + hunk->title);
         hunk = nullptr;
     }
-    bool CommitEdits() override { return true; }
+    bool CommitEdits() override
+    {
+        log_.push_back("commit " + hunk->title);
+        return true;
+    }
+    bool EditedSinceLoad() const override { return edited; }
     bool RequestClose() override
     {
         log_.push_back("close " + hunk->title);
@@ -48,12 +54,13 @@ public:
     std::vector<std::string> entries;
     long selected = -1;
     bool refuseClose = false;
+    bool edited = false;
 
 private:
     std::vector<std::string>& log_;
 };
 
-class FakeHost : public WindowHost
+class FakeHost : public Frame
 {
 public:
     HunkWindow* CreateHunkWindow(Hunk& hunk) override
@@ -65,6 +72,14 @@ public:
     bool AutoCascade() const override { return autoCascade; }
     void CascadeHunkWindows() override { log.push_back("cascade"); }
     void ShowOops() override { log.push_back("Oops"); }
+    std::vector<HunkWindow*> HunkWindows() override
+    {
+        std::vector<HunkWindow*> open;
+        for (auto& window : windows)
+            if (window->hunk)
+                open.push_back(window.get());
+        return open;
+    }
 
     bool autoCascade = false;
     std::vector<std::string> log;

@@ -1,0 +1,226 @@
+#include "editing/document_commands.h"
+
+#include "editing/app_settings.h"
+#include "editing/error_check.h"
+#include "model/comment_hunk.h"
+#include "model/document.h"
+#include "model/subject_hunk.h"
+#include "source/save.h"
+#include "source/source_error.h"
+#include "source/source_reader.h"
+
+namespace zov {
+namespace {
+
+constexpr const char* kFrameCaption = "ZOV Source Editor";
+
+FileRequest SourceFileRequest(bool mustExist)
+{
+    return {SourceFileFilters(), "", "95a", mustExist};
+}
+
+// Every broken rule in the error dialog; "Show it to me now!" opens the hunk.
+class DialogReporter : public ErrorReporter
+{
+public:
+    explicit DialogReporter(Platform& platform) : platform_(platform) {}
+    Answer Report(Hunk& hunk, Rule rule) override
+    {
+        const auto end = platform_.ShowError(Owner::Frame(), hunk.title, std::string(RuleMessage(rule)));
+        return end == kEndOk ? Answer::ShowIt : Answer::Later;
+    }
+
+private:
+    Platform& platform_;
+};
+
+} // namespace
+
+const std::vector<std::pair<std::string, std::string>>& SourceFileFilters()
+{
+    static const std::vector<std::pair<std::string, std::string>> filters = {
+        {"ZOV 95a Source Files", "*.95a"},
+        {"ZOV 96a Source Files", "*.96a"},
+        {"ZOV 91a Source Files", "*.91a"},
+        {"All ZOV Source Files", "*.91a;*.95a;*.96a"},
+        {"All Files", "*.*"},
+    };
+    return filters;
+}
+
+const std::vector<std::pair<std::string, std::string>>& ZovFileFilters()
+{
+    static const std::vector<std::pair<std::string, std::string>> filters = {
+        {"ZOV Files", "*.ZOV"},
+        {"All Files", "*.*"},
+    };
+    return filters;
+}
+
+void DocumentCommands::New()
+{
+    const InputAnswer answer = platform_.Input(
+        Owner::Frame(),
+        {InputForm::Plain, "Create New File", "Enter a title for the main [subject] hunk",
+         "New Title", 81, false});
+    if (answer.endCode == kEndCancel)
+        return;
+    auto root = std::make_unique<SubjectHunk>(nullptr);
+    root->title = answer.text;
+    document_.ReplaceRoot(std::move(root));
+    document_.root->OpenWindow(frame_);
+    document_.fileName.clear();
+}
+
+void DocumentCommands::Open()
+{
+    const auto path = platform_.OpenFileName(Owner::Frame(), SourceFileRequest(true));
+    if (!path)
+        return;
+    // A file that cannot be opened changes nothing: the user hears why.
+    std::ifstream in;
+    try {
+        in = OpenSourceFile(*path);
+    } catch (const SourceError& error) {
+        platform_.MessageBox(Owner::Frame(), error.what(), "Open", Buttons::Ok, Icon::Stop);
+        return;
+    }
+    document_.modified = false;
+    document_.fileName = *path;
+    LineReader lines(in);
+    ReadDocument(document_, lines); // replaces the outline; a read failure throws
+    if (document_.root)
+        document_.root->OpenWindow(frame_);
+    document_.headerName = settings_.Read(std::string(kHeaderKey), "");
+    document_.outputName = settings_.Read(OutputKey(*path), "");
+}
+
+bool DocumentCommands::Save()
+{
+    if (document_.fileName.empty())
+        return SaveAs();
+    if (!document_.root) {
+        platform_.MessageBox(Owner::Frame(), "There is no outline to save.", "Save", Buttons::Ok,
+                             Icon::Stop);
+        return false;
+    }
+    SaveToFileName();
+    return true;
+}
+
+bool DocumentCommands::SaveAs()
+{
+    if (!document_.root) {
+        platform_.MessageBox(Owner::Frame(), "There is no outline to save.", "Save As",
+                             Buttons::Ok, Icon::Stop);
+        return false;
+    }
+    const auto path = platform_.SaveFileName(Owner::Frame(), SourceFileRequest(false));
+    if (!path)
+        return false;
+    document_.fileName = *path;
+    SaveToFileName();
+    return true;
+}
+
+void DocumentCommands::SaveToFileName()
+{
+    for (HunkWindow* window : frame_.HunkWindows())
+        window->CommitEdits();
+    SaveDocument(document_);
+}
+
+void DocumentCommands::RenameFile()
+{
+    Hunk* root = document_.root.get();
+    if (!root)
+        return;
+    const InputAnswer answer =
+        platform_.Input(Owner::Frame(), {InputForm::Plain, "Rename File",
+                                         "Enter the new name for this file.", root->title, 79, false});
+    if (answer.endCode == kEndCancel)
+        return;
+    root->title = answer.text;
+    if (root->window)
+        root->window->SetCaption(root->title);
+}
+
+void DocumentCommands::ShowRoot()
+{
+    if (document_.root)
+        document_.root->OpenWindow(frame_);
+    else
+        platform_.MessageBox(Owner::Frame(), "No Root", "No Root", Buttons::Ok, Icon::Stop);
+}
+
+void DocumentCommands::InfoHunk()
+{
+    zov::InfoHunk& info = *document_.infoHunk;
+    InfoTexts texts{info.author,  info.publisher,  info.copyright,
+                    info.notice,  info.authorNote, info.gameNote};
+    if (platform_.EditInfo(Owner::Frame(), texts) != kEndOk)
+        return;
+    info.author = texts.author;
+    info.publisher = texts.publisher;
+    info.copyright = texts.copyright;
+    info.notice = texts.notice;
+    info.authorNote = texts.authorNote;
+    info.gameNote = texts.gameNote;
+    info.BuildKeyLines();
+}
+
+void DocumentCommands::ErrorCheck()
+{
+    DialogReporter reporter(platform_);
+    const CheckOutcome outcome = RunErrorCheck(document_, reporter, &frame_);
+    platform_.MessageBox(Owner::Frame(), std::string(OutcomeMessage(outcome)),
+                         std::string(kErrorCheckCaption), Buttons::Ok, Icon::Information);
+}
+
+void DocumentCommands::OutputName()
+{
+    const std::string initial = document_.outputName.empty() ? "*.ZOV" : document_.outputName;
+    const auto path = platform_.SaveFileName(Owner::Frame(), {ZovFileFilters(), initial, "ZOV", false});
+    if (!path)
+        return;
+    document_.outputName = *path;
+    settings_.Write(OutputKey(document_.fileName), *path);
+}
+
+void DocumentCommands::HeaderName()
+{
+    const std::string initial = document_.headerName.empty() ? "*.ZOV" : document_.headerName;
+    const auto path = platform_.OpenFileName(Owner::Frame(), {ZovFileFilters(), initial, "ZOV", true});
+    if (!path)
+        return;
+    document_.headerName = *path;
+    settings_.Write(std::string(kHeaderKey), *path);
+}
+
+void DocumentCommands::Version()
+{
+    platform_.ShowAbout(Owner::Frame(), kReleaseNumber);
+}
+
+bool DocumentCommands::MayClose()
+{
+    // Edits that only a window holds would otherwise vanish without a question.
+    for (HunkWindow* window : frame_.HunkWindows()) {
+        window->CommitEdits();
+        if (window->EditedSinceLoad())
+            document_.modified = true;
+    }
+    if (!document_.modified || !document_.root)
+        return true;
+    switch (platform_.MessageBox(Owner::Frame(), "Do you want to save changes to this file?",
+                                 kFrameCaption, Buttons::YesNoCancel, Icon::Stop)) {
+    case Button::Yes:
+        return Save(); // a cancelled Save As keeps the editor open
+    case Button::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace zov

@@ -1,0 +1,51 @@
+#pragma once
+
+// The frame's commands on the document: New, Open, Save, Save As, Rename, Show Root, Info Hunk,
+// Error Check, Output Name, 88a Header, Version, and the question before closing.
+
+#include "editing/frame.h"
+#include "editing/platform.h"
+
+namespace zov {
+
+class Document;
+
+// The file-type filters of the source file dialogs, and of the output and header dialogs.
+const std::vector<std::pair<std::string, std::string>>& SourceFileFilters();
+const std::vector<std::pair<std::string, std::string>>& ZovFileFilters();
+
+class DocumentCommands
+{
+public:
+    DocumentCommands(Document& document, Platform& platform, Settings& settings, Frame& frame)
+        : document_(document), platform_(platform), settings_(settings), frame_(frame)
+    {
+    }
+
+    void New();
+    void Open();
+    // False when nothing was saved (no outline, or Save As cancelled). A failure to write
+    // throws SourceError: it takes the crash backup's path.
+    bool Save();
+    bool SaveAs();
+    void RenameFile();
+    void ShowRoot();
+    void InfoHunk();
+    void ErrorCheck();
+    void OutputName();
+    void HeaderName();
+    void Version();
+    // Before the application closes: the open windows store their edits, then, when the
+    // document is modified, the user is asked whether to save. False keeps the editor open.
+    bool MayClose();
+
+private:
+    void SaveToFileName();
+
+    Document& document_;
+    Platform& platform_;
+    Settings& settings_;
+    Frame& frame_;
+};
+
+} // namespace zov
