@@ -1,7 +1,6 @@
-#include <QApplication>
+#include "app/zovedit/editor.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    return zov::app::RunEditor(argc, argv);
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "editing/platform.h"
+
+#include <string>
+
+namespace zov {
+class Document;
+}
+
+namespace zov::app {
+
+// BACKUP.95a in the home folder.
+std::string BackupPath();
+
+// After a failure nothing else handles: tells the user, writes the outline and the info hunk
+// to the backup file as they are in memory (open windows do not store their edits first) and
+// tells how that went. The caller then ends the program.
+class CrashBackup
+{
+public:
+    CrashBackup(const Document& document, Platform& platform, std::string path)
+        : document_(document), platform_(platform), path_(std::move(path))
+    {
+    }
+
+    // True when the whole outline reached the file.
+    bool Write(const std::string& message);
+    // The same for a fatal signal: the file first, then the boxes, since after such a signal
+    // showing anything may fail.
+    bool WriteAfterSignal(const std::string& message);
+
+    const std::string& path() const { return path_; }
+
+private:
+    bool WriteFile();
+    void TellOutcome(bool saved);
+
+    const Document& document_;
+    Platform& platform_;
+    std::string path_;
+};
+
+// "Runtime error " SIGNAL " at " XXXX:XXXX: the signal and the fault address in two halves.
+std::string RuntimeErrorMessage(int signal, std::uintptr_t address);
+
+} // namespace zov::app

@@ -1,0 +1,80 @@
+#include "editor.h"
+
+#include "app/zovedit/editor_application.h"
+#include "app/zovedit/runtime_error_hook.h"
+#include "source/source_error.h"
+#include "source/source_reader.h"
+#include "ui/fatal.h"
+#include "ui/qt_platform.h"
+#include "ui/settings_file.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace zov::app {
+
+Editor::Editor(Platform& platform, Settings& settings, std::string backupPath)
+    : platform_(platform), frame_(std::make_unique<ui::MainWindow>(document_, platform, settings)),
+      backup_(document_, platform, std::move(backupPath))
+{
+}
+
+bool Editor::OpenCommandLineFile(const std::string& path)
+{
+    document_.fileName = path;
+    try {
+        ReadDocumentFile(document_, path);
+    } catch (const SourceError& error) {
+        std::fprintf(stderr, "zovedit: %s\n", error.what());
+        platform_.MessageBox(Owner::Frame(), error.what(), "ZOV Source Editor", Buttons::Ok,
+                             Icon::Stop);
+        return false;
+    }
+    document_.modified = false;
+    if (document_.root)
+        document_.root->OpenWindow(*frame_);
+    return true;
+}
+
+void Editor::Fail(const std::string& message)
+{
+    backup_.Write(message);
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void Editor::FailAfterSignal(const std::string& message)
+{
+    backup_.WriteAfterSignal(message);
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+int RunEditor(int argc, char** argv)
+{
+    EditorApplication application(argc, argv);
+    ui::QtPlatform platform;
+    ui::SettingsFile settings(ui::SettingsFile::DefaultPath());
+    Editor editor(platform, settings);
+    platform.SetFrame(&editor.frame());
+
+    const auto fail = [&editor](const std::string& message) { editor.Fail(message); };
+    application.SetFailureHandler(fail);
+    ui::SetFatalHandler(fail);
+    InstallRuntimeErrorHook([&editor](const std::string& message) {
+        editor.FailAfterSignal(message);
+    });
+
+    editor.frame().resize(900, 650);
+    editor.frame().show();
+    if (argc > 1 && argv[1][0] != '\0' && !editor.OpenCommandLineFile(argv[1]))
+        return 1;
+    try {
+        application.exec();
+    } catch (const std::exception& failure) {
+        editor.Fail(failure.what());
+    }
+    return 0;
+}
+
+} // namespace zov::app

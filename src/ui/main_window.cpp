@@ -1,0 +1,381 @@
+#include "ui/main_window.h"
+
+#include "editing/app_settings.h"
+#include "model/document.h"
+#include "model/hunk.h"
+#include "ui/display_font.h"
+#include "ui/fatal.h"
+#include "ui/hunk_window.h"
+#include "ui/latin1.h"
+#include "ui/window_factory.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+// The icons live in this static library: their resource must be registered by hand.
+static void RegisterIcons()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
+namespace zov::ui {
+namespace {
+
+struct MenuItem
+{
+    int command; // 0: a separator
+    const char* text;
+    const char* key;
+};
+
+struct Popup
+{
+    const char* title;
+    std::vector<MenuItem> items;
+};
+
+// The menu bar. The window list follows the last item of "&Window", which stays at position 3;
+// Compile, Output Name and 88a Header have their own popup after it.
+const std::vector<Popup>& MenuBar()
+{
+    static const std::vector<Popup> popups = {
+        {"&File",
+         {{kNew, "&New", nullptr},
+          {kOpen, "&Open...", nullptr},
+          {kSave, "&Save", nullptr},
+          {kSaveAs, "Save &as...", nullptr},
+          {kRenameFile, "&Rename", nullptr},
+          {0, nullptr, nullptr},
+          {kInsert, "&Insert...", nullptr},
+          {0, nullptr, nullptr},
+          {kErrorCheck, "&Error Check", nullptr},
+          {kInfoHunk, "I&nfo Hunk...", nullptr},
+          {0, nullptr, nullptr},
+          {kExit, "E&xit", nullptr}}},
+        {"&Edit",
+         {{kCut, "Cu&t\tCtrl+X", "Ctrl+X"},
+          {kCopy, "&Copy\tCtrl+C", "Ctrl+C"},
+          {kPaste, "&Paste\tCtrl+V", "Ctrl+V"},
+          {kDelete, "&Delete\tDel", nullptr},
+          {0, nullptr, nullptr},
+          {kRenameHunk, "&Rename...", nullptr},
+          {kMove, "&Move...", nullptr},
+          {kPromote, "Prom&ote", nullptr}}},
+        {"&Add",
+         {{kAddSubject, "&Subject...\tCtrl+S", "Ctrl+S"},
+          {kAddComment, "C&omment...\tCtrl+O", "Ctrl+O"},
+          {kAddCredit, "C&redit...\tCtrl+R", "Ctrl+R"},
+          {kAddHint, "Hi&nt...\tCtrl+N", "Ctrl+N"},
+          {kAddGifa, "&GIFa...\tCtrl+G", "Ctrl+G"},
+          {0, nullptr, nullptr},
+          {kAddBlank, "&Blank...\tCtrl+B", "Ctrl+B"},
+          {kAddHyperPng, "H&yperPNG...\tCtrl+Y", "Ctrl+Y"},
+          {kAddLink, "&Link...\tCtrl+L", "Ctrl+L"},
+          {kAddOverlay, "Ov&erlay...\tCtrl+E", "Ctrl+E"},
+          {kAddSound, "Soun&d...\tCtrl+D", "Ctrl+D"},
+          {kAddText, "&Text...\tCtrl+T", "Ctrl+T"}}},
+        {"&Window",
+         {{kCascade, "&Cascade", nullptr},
+          {kTile, "&Tile", nullptr},
+          {kArrangeIcons, "Arrange &Icons", nullptr},
+          {kCloseAll, "Close &All", nullptr},
+          {0, nullptr, nullptr},
+          {kShowRoot, "Show &Root", nullptr},
+          {0, nullptr, nullptr},
+          {kAutoCascade, "A&uto Cascade", nullptr},
+          {kSetFont, "Set &Font...", nullptr}}},
+        {"&Compile",
+         {{kCompile, "&Compile\tF9", "F9"},
+          {0, nullptr, nullptr},
+          {kOutputName, "&Output Name...", nullptr},
+          {kHeaderName, "88a &Header...", nullptr}}},
+        {"&Help", {{kVersion, "&Version...", nullptr}}},
+    };
+    return popups;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Document& document, Platform& platform, Settings& settings)
+    : document_(document), platform_(platform), settings_(settings),
+      commands_(document, platform, settings, *this), mdi_(new QMdiArea(this))
+{
+    RegisterIcons();
+    setObjectName(QStringLiteral("TComp"));
+    setWindowTitle(QStringLiteral("ZOV Source Editor"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/A_COMPILER_ICON.png")));
+    mdi_->setObjectName(QStringLiteral("mdiClient"));
+    mdi_->setAccessibleName(QStringLiteral("Hunk windows"));
+    setCentralWidget(mdi_);
+    BuildMenus();
+
+    // The settings, read once before any hunk window exists.
+    autoCascade_ = ReadAutoCascade(settings_);
+    fontRecord_ = ReadDisplayFont(settings_);
+    displayFont_ = MakeDisplayFont(fontRecord_);
+    action(kAutoCascade)->setChecked(autoCascade_);
+}
+
+MainWindow::~MainWindow()
+{
+    closing_ = true;
+}
+
+void MainWindow::BuildMenus()
+{
+    menuBar()->setObjectName(QStringLiteral("MENU_1"));
+    // "&Help" sits at the right end of the bar, in a bar of its own in the corner.
+    auto* helpBar = new QMenuBar(menuBar());
+    helpBar->setObjectName(QStringLiteral("helpBar"));
+    menuBar()->setCornerWidget(helpBar, Qt::TopRightCorner);
+    int position = 0;
+    for (const Popup& popup : MenuBar()) {
+        const bool help = popup.title == std::string_view("&Help");
+        QMenu* menu = (help ? helpBar : menuBar())->addMenu(QString::fromLatin1(popup.title));
+        menu->setObjectName(QStringLiteral("menu%1").arg(position++));
+        for (const MenuItem& item : popup.items) {
+            if (item.command == 0) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(QString::fromLatin1(item.text));
+            action->setObjectName(QStringLiteral("action%1").arg(item.command));
+            if (item.key)
+                action->setShortcut(QKeySequence(QString::fromLatin1(item.key)));
+            const int command = item.command;
+            connect(action, &QAction::triggered, this, [this, command] { Dispatch(command); });
+            actions_[command] = action;
+        }
+        if (popup.title == std::string_view("&Window"))
+            windowMenu_ = menu;
+    }
+    action(kAutoCascade)->setCheckable(true);
+    connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::FillWindowMenu);
+}
+
+QAction* MainWindow::action(int command) const
+{
+    auto found = actions_.find(command);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+// The titles of the open hunk windows, after the menu's own items.
+void MainWindow::FillWindowMenu()
+{
+    for (QAction* old : windowListActions_) {
+        windowMenu_->removeAction(old);
+        old->deleteLater();
+    }
+    windowListActions_.clear();
+    const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
+    if (windows.isEmpty())
+        return;
+    windowListActions_.push_back(windowMenu_->addSeparator());
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* sub = windows[i];
+        QAction* entry = windowMenu_->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(sub->windowTitle()));
+        entry->setCheckable(true);
+        entry->setChecked(sub == mdi_->activeSubWindow());
+        connect(entry, &QAction::triggered, this, [this, sub] {
+            mdi_->setActiveSubWindow(sub);
+        });
+        windowListActions_.push_back(entry);
+    }
+}
+
+void MainWindow::Dispatch(int command)
+{
+    try {
+        for (QWidget* at = QApplication::focusWidget(); at; at = at->parentWidget()) {
+            if (auto* target = dynamic_cast<CommandTarget*>(at); target && target != this) {
+                if (target->HandleCommand(command))
+                    return;
+            }
+        }
+        HandleCommand(command);
+    } catch (const std::exception& failure) {
+        Fatal(failure.what());
+    }
+}
+
+bool MainWindow::HandleCommand(int command)
+{
+    switch (command) {
+    case kNew:
+        commands_.New();
+        return true;
+    case kOpen:
+        commands_.Open();
+        return true;
+    case kSave:
+        commands_.Save();
+        return true;
+    case kSaveAs:
+        commands_.SaveAs();
+        return true;
+    case kRenameFile:
+        commands_.RenameFile();
+        return true;
+    case kShowRoot:
+        commands_.ShowRoot();
+        return true;
+    case kErrorCheck:
+        commands_.ErrorCheck();
+        return true;
+    case kInfoHunk:
+        commands_.InfoHunk();
+        return true;
+    case kOutputName:
+        commands_.OutputName();
+        return true;
+    case kHeaderName:
+        commands_.HeaderName();
+        return true;
+    case kVersion:
+        commands_.Version();
+        return true;
+    case kCompile:
+        return true; // performs no action
+    case kAutoCascade:
+        ToggleAutoCascade();
+        return true;
+    case kSetFont:
+        SetFont();
+        return true;
+    case kCascade:
+        mdi_->cascadeSubWindows();
+        return true;
+    case kTile:
+        mdi_->tileSubWindows();
+        return true;
+    case kArrangeIcons:
+        ArrangeIcons();
+        return true;
+    case kCloseAll:
+        CloseAllHunkWindows();
+        return true;
+    case kExit:
+        close();
+        return true;
+    default:
+        return false;
+    }
+}
+
+HunkWindow* MainWindow::CreateHunkWindow(Hunk& hunk)
+{
+    HunkWindowBase* window = MakeHunkWindow(hunk, *this);
+    if (!window)
+        return nullptr;
+    AddHunkWindow(window);
+    return window;
+}
+
+void MainWindow::AddHunkWindow(HunkWindowBase* window)
+{
+    Hunk& hunk = *window->hunk();
+    QMdiSubWindow* sub = mdi_->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setObjectName(QString::fromLatin1(hunk.className.data(),
+                                           static_cast<qsizetype>(hunk.className.size())));
+    sub->setWindowTitle(ToQt(hunk.title));
+    if (FactsOf(hunk.kind()).hasIcon)
+        sub->setWindowIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(sub->objectName())));
+    connect(sub, &QObject::destroyed, this, [this] {
+        if (autoCascade_ && !closing_)
+            mdi_->cascadeSubWindows();
+    });
+    window->ApplyFont(displayFont_);
+    sub->show();
+    mdi_->setActiveSubWindow(sub);
+    window->setFocus();
+}
+
+void MainWindow::CascadeHunkWindows()
+{
+    mdi_->cascadeSubWindows();
+}
+
+void MainWindow::ShowOops()
+{
+    platform_.MessageBox(Owner::Frame(), "Oops", "Oops", Buttons::Ok, Icon::None);
+}
+
+std::vector<HunkWindow*> MainWindow::HunkWindows()
+{
+    std::vector<HunkWindow*> windows;
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        if (auto* window = qobject_cast<HunkWindowBase*>(sub->widget()); window && window->hunk())
+            windows.push_back(window);
+    return windows;
+}
+
+bool MainWindow::CloseAllHunkWindows()
+{
+    std::vector<HunkWindowBase*> windows;
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        if (auto* window = qobject_cast<HunkWindowBase*>(sub->widget()))
+            windows.push_back(window);
+    for (HunkWindowBase* window : windows)
+        if (!window->MayClose())
+            return false;
+    for (HunkWindowBase* window : windows)
+        window->CloseAsked();
+    return true;
+}
+
+void MainWindow::ToggleAutoCascade()
+{
+    autoCascade_ = !autoCascade_;
+    WriteAutoCascade(settings_, autoCascade_);
+    action(kAutoCascade)->setChecked(autoCascade_);
+}
+
+void MainWindow::SetFont()
+{
+    ChooseDisplayFont(platform_, settings_, fontRecord_);
+    // OK or Cancel, every window gets the record's font.
+    displayFont_ = MakeDisplayFont(fontRecord_);
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        if (auto* window = qobject_cast<HunkWindowBase*>(sub->widget()))
+            window->ApplyFont(displayFont_);
+}
+
+// The minimised hunk windows in a row along the bottom of the area.
+void MainWindow::ArrangeIcons()
+{
+    int x = 0;
+    const int bottom = mdi_->viewport()->height();
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+        if (!sub->isMinimized())
+            continue;
+        const QSize size = sub->size();
+        if (x > 0 && x + size.width() > mdi_->viewport()->width())
+            x = 0;
+        sub->move(x, bottom - size.height());
+        x += size.width();
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    bool may = false;
+    try {
+        may = commands_.MayClose();
+    } catch (const std::exception& failure) {
+        Fatal(failure.what());
+    }
+    if (!may) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    event->accept();
+}
+
+} // namespace zov::ui

@@ -1,0 +1,154 @@
+#include "ui/settings_file.h"
+
+#include "editing/app_settings.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace zov::ui {
+namespace {
+
+constexpr std::string_view kSection = "ZOVCompiler";
+
+std::string_view Trim(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// "[Name]" gives Name; anything else gives nothing.
+bool SectionName(std::string_view line, std::string_view& name)
+{
+    line = Trim(line);
+    if (line.size() < 2 || line.front() != '[' || line.back() != ']')
+        return false;
+    name = Trim(line.substr(1, line.size() - 2));
+    return true;
+}
+
+// "key=value" within a section; comments (";", "#") are no entries.
+bool Entry(std::string_view line, std::string_view& key, std::string_view& value)
+{
+    const std::string_view trimmed = Trim(line);
+    if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#')
+        return false;
+    const std::size_t equals = trimmed.find('=');
+    if (equals == std::string_view::npos)
+        return false;
+    key = Trim(trimmed.substr(0, equals));
+    value = Trim(trimmed.substr(equals + 1));
+    return true;
+}
+
+std::vector<std::string> ReadLines(const std::string& path)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(path, std::ios::binary);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+std::string SettingsFile::DefaultPath()
+{
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    std::filesystem::path folder;
+    if (config && *config) {
+        folder = config;
+    } else {
+        const char* home = std::getenv("HOME");
+        folder = std::filesystem::path(home ? home : ".") / ".config";
+    }
+    return (folder / "ZOV.INI").string();
+}
+
+std::string SettingsFile::Read(const std::string& key, const std::string& fallback)
+{
+    bool inSection = false;
+    std::string found = fallback;
+    for (const std::string& line : ReadLines(path_)) {
+        std::string_view name, entryKey, value;
+        if (SectionName(line, name)) {
+            inSection = SameIgnoringCase(name, kSection);
+        } else if (inSection && Entry(line, entryKey, value) && SameIgnoringCase(entryKey, key)) {
+            found = std::string(value);
+            break;
+        }
+    }
+    if (found.size() > kSettingRoom)
+        found.resize(kSettingRoom);
+    return found;
+}
+
+void SettingsFile::Write(const std::string& key, const std::string& value)
+{
+    std::vector<std::string> lines = ReadLines(path_);
+    bool inSection = false;
+    bool written = false;
+    std::size_t sectionEnd = lines.size(); // where a new key of the section goes
+    bool sectionSeen = false;
+    for (std::size_t i = 0; i < lines.size() && !written; ++i) {
+        std::string_view name, entryKey, entryValue;
+        if (SectionName(lines[i], name)) {
+            if (inSection)
+                break;
+            inSection = SameIgnoringCase(name, kSection);
+            if (inSection) {
+                sectionSeen = true;
+                sectionEnd = i + 1;
+            }
+        } else if (inSection) {
+            if (Entry(lines[i], entryKey, entryValue) && SameIgnoringCase(entryKey, key)) {
+                lines[i] = key + "=" + value;
+                written = true;
+            } else if (!Trim(lines[i]).empty()) {
+                sectionEnd = i + 1;
+            }
+        }
+    }
+    if (!written) {
+        if (!sectionSeen) {
+            if (!lines.empty() && !Trim(lines.back()).empty())
+                lines.emplace_back();
+            lines.push_back("[" + std::string(kSection) + "]");
+            sectionEnd = lines.size();
+        }
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(sectionEnd), key + "=" + value);
+    }
+    // Through a new file that then takes the old one's place: a failed write loses no line.
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
+    const std::string temporary = path_ + ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        for (const std::string& line : lines)
+            out << line << '\n';
+        out.close();
+        if (!out) {
+            std::filesystem::remove(temporary, ignored);
+            return;
+        }
+    }
+    std::filesystem::rename(temporary, path_, ignored);
+}
+
+} // namespace zov::ui

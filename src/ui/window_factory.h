@@ -1,0 +1,15 @@
+#pragma once
+
+namespace zov {
+class Hunk;
+}
+
+namespace zov::ui {
+
+class HunkWindowBase;
+class MainWindow;
+
+// The window of the hunk's kind, not yet shown; null for kinds that have no window yet.
+HunkWindowBase* MakeHunkWindow(Hunk& hunk, MainWindow& frame);
+
+} // namespace zov::ui
