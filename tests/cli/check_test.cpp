@@ -49,7 +49,10 @@ protected:
     // Runs check (or check --all) on the input and gives status and output, F for the file.
     std::pair<int, std::string> Run(const std::string& input, bool all)
     {
-        const fs::path file = fs::temp_directory_path() / "zov-check-test.95a";
+        const fs::path file =
+            fs::temp_directory_path() /
+            ("zov-check-" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".95a");
         std::ofstream(file, std::ios::binary) << input;
         std::ostringstream out, err;
         Args args;

@@ -33,13 +33,18 @@ struct Outcome
 // Runs the real program, as other tools will.
 Outcome RunProgram(const std::string& arguments)
 {
+    // ctest runs the tests side by side: each its own files.
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const fs::path folder = fs::temp_directory_path();
-    const fs::path out = folder / "zovsrc-test.out";
-    const fs::path err = folder / "zovsrc-test.err";
+    const fs::path out = folder / ("zovsrc-" + name + ".out");
+    const fs::path err = folder / ("zovsrc-" + name + ".err");
     const std::string command = std::string(ZOVSRC_PATH) + " " + arguments + " >" + out.string() +
                                 " 2>" + err.string();
     const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
+    Outcome outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
+    fs::remove(out);
+    fs::remove(err);
+    return outcome;
 }
 
 Outcome RunHere(const Args& args)

@@ -1,7 +1,8 @@
-// The main of the Qt tests: the offscreen platform, the C locale, and a settings folder and a
+// The main of the Qt tests: the editor's application object on the offscreen platform, the C locale, and a settings folder and a
 // home of their own, all set before the application object exists.
 
-#include <QApplication>
+#include "app/zovedit/editor_application.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,6 +23,6 @@ int main(int argc, char** argv)
     QDir().mkpath(home.path() + QStringLiteral("/config"));
     setenv("XDG_CONFIG_HOME", config.constData(), 1);
     setenv("HOME", QFile::encodeName(home.path()).constData(), 1);
-    QApplication app(argc, argv);
+    zov::app::EditorApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

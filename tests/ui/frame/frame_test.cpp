@@ -1,0 +1,290 @@
+#include "app/zovedit/editor.h"
+#include "fakes/scripted_platform.h"
+#include "model/hunks.h"
+#include "source/source_reader.h"
+#include "ui/container_window.h"
+#include "ui/display_font.h"
+#include "ui/main_window.h"
+#include "ui/qt_platform.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zov::ui {
+namespace {
+
+using test::ScriptedPlatform;
+using test::Typed;
+
+class Frame : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        editor_.reset();
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+    }
+    MainWindow& frame() { return editor_->frame(); }
+    Document& document() { return editor_->document(); }
+    void Trigger(int command)
+    {
+        QAction* found = frame().findChild<QAction*>(QStringLiteral("action%1").arg(command));
+        ASSERT_TRUE(found) << command;
+        found->trigger();
+    }
+    // A new document titled `title`, its window open.
+    void NewDocument(const std::string& title)
+    {
+        platform_.inputs.push_back(Typed(title));
+        Trigger(kNew);
+    }
+    QList<QMdiSubWindow*> Windows() { return frame().mdiArea()->subWindowList(); }
+
+    ScriptedPlatform platform_;
+    test::MemorySettings settings_;
+    std::unique_ptr<app::Editor> editor_ =
+        std::make_unique<app::Editor>(platform_, settings_, "/nonexistent/BACKUP.95a");
+};
+
+TEST_F(Frame, CaptionMenusAndAccelerators)
+{
+    EXPECT_EQ(frame().windowTitle(), QStringLiteral("ZOV Source Editor"));
+    QStringList titles;
+    for (QAction* popup : frame().menuBar()->actions())
+        titles << popup->text();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"),
+                                   QStringLiteral("&Add"), QStringLiteral("&Window"),
+                                   QStringLiteral("&Compile")}));
+    auto* helpBar = qobject_cast<QMenuBar*>(frame().menuBar()->cornerWidget(Qt::TopRightCorner));
+    ASSERT_TRUE(helpBar);
+    EXPECT_EQ(helpBar->actions().front()->text(), QStringLiteral("&Help"));
+
+    // The File popup, in order, separators included.
+    QStringList file;
+    for (QAction* item : frame().menuBar()->actions().front()->menu()->actions())
+        file << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    EXPECT_EQ(file.join(QLatin1Char('|')),
+              QStringLiteral("&New|&Open...|&Save|Save &as...|&Rename|-|&Insert...|-|"
+                             "&Error Check|I&nfo Hunk...|-|E&xit"));
+
+    struct Key
+    {
+        int command;
+        const char* key;
+    };
+    const Key keys[] = {{201, "Ctrl+S"}, {202, "Ctrl+O"}, {203, "Ctrl+R"}, {204, "Ctrl+N"},
+                        {205, "Ctrl+G"}, {206, "Ctrl+B"}, {207, "Ctrl+Y"}, {208, "Ctrl+L"},
+                        {209, "Ctrl+E"}, {212, "Ctrl+T"}, {211, "Ctrl+D"}, {24320, "Ctrl+X"},
+                        {24321, "Ctrl+C"}, {24322, "Ctrl+V"}, {401, "F9"}, {24333, ""},
+                        {24323, ""}};
+    for (const Key& key : keys) {
+        SCOPED_TRACE(key.command);
+        ASSERT_TRUE(frame().action(key.command));
+        EXPECT_EQ(frame().action(key.command)->shortcut(), QKeySequence(QString::fromLatin1(key.key)));
+    }
+    for (QAction* item : frame().findChildren<QAction*>())
+        EXPECT_TRUE(item->isEnabled());
+}
+
+TEST_F(Frame, NewOpensTheRootsWindowAndRenameChangesItsCaption)
+{
+    NewDocument("Quest");
+    ASSERT_EQ(Windows().size(), 1);
+    QMdiSubWindow* window = Windows().front();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quest"));
+    EXPECT_EQ(window->objectName(), QStringLiteral("SUBJ_ICON"));
+    EXPECT_FALSE(window->windowIcon().isNull());
+    platform_.inputs.push_back(Typed("Renamed"));
+    Trigger(kRenameFile);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Renamed"));
+    EXPECT_EQ(frame().windowTitle(), QStringLiteral("ZOV Source Editor"));
+    // Show Root brings the one window forward; no second window.
+    Trigger(kShowRoot);
+    EXPECT_EQ(Windows().size(), 1);
+}
+
+TEST_F(Frame, TheListShowsTheChildrenAndOpensThem)
+{
+    LineReader lines("[SUBJ] R\n  [SUBJ] A [(1, 2), (3, 4)]\n  [BLAN] -\n");
+    ReadDocument(document(), lines);
+    document().root->OpenWindow(frame());
+    auto* window = qobject_cast<ContainerWindow*>(Windows().front()->widget());
+    ASSERT_TRUE(window);
+    QListWidget* list = window->list();
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("SUBJ: A [(1, 2), (3, 4)]"));
+    EXPECT_EQ(window->SelectedEntry(), -1);
+    // Enter opens the selected child and keeps the selection; the blank answers "Oops".
+    list->setCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(platform_.log.front(), "box Oops: Oops");
+    EXPECT_EQ(window->SelectedEntry(), 1);
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(Windows().size(), 2);
+    // A screen reader finds the frame, the window by its caption and the entries.
+    QAccessibleInterface* frameAccess = QAccessible::queryAccessibleInterface(&frame());
+    ASSERT_TRUE(frameAccess);
+    EXPECT_EQ(frameAccess->text(QAccessible::Name), QStringLiteral("ZOV Source Editor"));
+    QAccessibleInterface* listAccess = QAccessible::queryAccessibleInterface(list);
+    EXPECT_EQ(listAccess->text(QAccessible::Name), QStringLiteral("R"));
+    EXPECT_EQ(listAccess->childCount(), 2);
+}
+
+// A control that handles Save itself, to see where commands go first.
+class SaveCatcher : public QLineEdit, public CommandTarget
+{
+public:
+    using QLineEdit::QLineEdit;
+    bool HandleCommand(int command) override
+    {
+        handled.push_back(command);
+        return command == kSave;
+    }
+    std::vector<int> handled;
+};
+
+TEST_F(Frame, CommandsReachTheFocusedControlFirstThenTheFrame)
+{
+    frame().show();
+    auto* catcher = new SaveCatcher(&frame());
+    catcher->show();
+    catcher->setFocus();
+    QApplication::setActiveWindow(&frame());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return catcher->hasFocus(); }));
+    Trigger(kSave);
+    Trigger(kVersion);
+    Trigger(kCompile); // F9: nothing at all
+    EXPECT_EQ(catcher->handled, (std::vector<int>{kSave, kVersion, kCompile}));
+    EXPECT_EQ(platform_.log, (std::vector<std::string>{"about 23"}));
+}
+
+TEST_F(Frame, AutoCascadeIsWrittenAtOnceWithItsCheckMark)
+{
+    EXPECT_TRUE(frame().AutoCascade());
+    EXPECT_TRUE(frame().action(kAutoCascade)->isChecked());
+    Trigger(kAutoCascade);
+    EXPECT_FALSE(frame().AutoCascade());
+    EXPECT_FALSE(frame().action(kAutoCascade)->isChecked());
+    EXPECT_EQ(settings_.writes, (std::vector<std::string>{"Cascade=Off"}));
+    Trigger(kAutoCascade);
+    EXPECT_EQ(settings_.writes.back(), "Cascade=On");
+}
+
+TEST_F(Frame, SetFontHandsTheFontToEveryWindowEvenOnCancel)
+{
+    NewDocument("Quest");
+    auto* window = qobject_cast<ContainerWindow*>(Windows().front()->widget());
+    EXPECT_EQ(window->list()->font().pixelSize(), 13);
+    EXPECT_TRUE(window->list()->font().bold());
+    window->list()->setFont(QFont()); // something else in between
+    platform_.fonts.push_back(std::nullopt);
+    Trigger(kSetFont);
+    EXPECT_EQ(window->list()->font().pixelSize(), 13);
+    EXPECT_TRUE(settings_.writes.empty());
+    platform_.fonts.push_back(FontRecord{20, 400, 1, "DejaVu Sans"});
+    Trigger(kSetFont);
+    EXPECT_EQ(settings_.writes.back(), "Font=DejaVu Sans,-20,400,1");
+    EXPECT_EQ(window->list()->font().pixelSize(), 20);
+    EXPECT_TRUE(window->list()->font().italic());
+}
+
+// A window that refuses to close, as a hint window does on a mismatch answered No.
+struct RefusingWindow : ContainerWindow
+{
+    using ContainerWindow::ContainerWindow;
+    bool MayClose() override { return false; }
+};
+
+TEST_F(Frame, CloseAllClosesNothingWhenOneWindowRefuses)
+{
+    LineReader lines("[SUBJ] R\n  [SUBJ] A\n  [SUBJ] B\n");
+    ReadDocument(document(), lines);
+    document().root->OpenWindow(frame());
+    document().root->members[0].hunk()->OpenWindow(frame());
+    auto& b = static_cast<SubjectHunk&>(*document().root->members[1].hunk());
+    auto* refusing = new RefusingWindow(b, frame());
+    b.window = refusing;
+    frame().mdiArea()->addSubWindow(refusing)->show();
+    ASSERT_EQ(Windows().size(), 3);
+
+    Trigger(kCloseAll);
+    QApplication::processEvents();
+    EXPECT_EQ(Windows().size(), 3);
+
+    delete refusing->subWindow();
+    EXPECT_EQ(b.window, nullptr);
+    Trigger(kCloseAll);
+    QApplication::processEvents();
+    EXPECT_TRUE(Windows().isEmpty());
+    EXPECT_EQ(document().root->window, nullptr);
+}
+
+TEST_F(Frame, ArrangeIconsPutsTheMinimisedWindowsInARowAlongTheBottom)
+{
+    frame().resize(800, 600);
+    frame().show();
+    LineReader lines("[SUBJ] R\n  [SUBJ] A\n  [SUBJ] B\n");
+    ReadDocument(document(), lines);
+    for (Hunk* hunk : {document().root.get(), document().root->members[0].hunk(),
+                       document().root->members[1].hunk()})
+        hunk->OpenWindow(frame());
+    Windows()[0]->showMinimized();
+    Windows()[2]->showMinimized();
+    Trigger(kArrangeIcons);
+    const int bottom = frame().mdiArea()->viewport()->height();
+    EXPECT_EQ(Windows()[0]->geometry().bottom() + 1, bottom);
+    EXPECT_EQ(Windows()[0]->x(), 0);
+    EXPECT_EQ(Windows()[2]->x(), Windows()[0]->width());
+    EXPECT_EQ(Windows()[2]->geometry().bottom() + 1, bottom);
+}
+
+TEST_F(Frame, ClosingAsksOnlyWhenModifiedAndCancelKeepsTheEditorOpen)
+{
+    frame().show();
+    NewDocument("Quest");
+    document().modified = true;
+    platform_.buttons.push_back(Button::Cancel);
+    EXPECT_FALSE(frame().close());
+    EXPECT_TRUE(frame().isVisible());
+    platform_.buttons.push_back(Button::No);
+    EXPECT_TRUE(frame().close());
+}
+
+TEST(FileDialogs, FiltersListEveryPatternAndMatchInAnyLetterCase)
+{
+    EXPECT_EQ(FileDialogFilter({"All ZOV Source Files", "*.91a;*.95a;*.96a"}),
+              QStringLiteral("All ZOV Source Files (*.91a *.95a *.96a)"));
+    EXPECT_EQ(FileDialogFilter({"All Files", "*.*"}), QStringLiteral("All Files (*)"));
+    // The dialog's model matches without regard to case unless told otherwise.
+    QFileSystemModel model;
+    model.setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot);
+    EXPECT_FALSE(model.filter().testFlag(QDir::CaseSensitive));
+}
+
+TEST(DisplayFont, BuiltFromTheRecord)
+{
+    const QFont font = MakeDisplayFont({-13, 700, 0, "System"});
+    EXPECT_EQ(font.family(), QStringLiteral("System"));
+    EXPECT_EQ(font.pixelSize(), 13);
+    EXPECT_EQ(font.weight(), QFont::Bold);
+    EXPECT_FALSE(font.italic());
+    EXPECT_EQ(font.styleHint(), QFont::Serif);
+    const FontRecord back = RecordOfFont(MakeDisplayFont({-16, 400, 1, "Arial"}));
+    EXPECT_EQ(back.height, 16);
+    EXPECT_EQ(back.weight, 400);
+    EXPECT_EQ(back.italic, 1);
+}
+
+} // namespace
+} // namespace zov::ui
