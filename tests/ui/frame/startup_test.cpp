@@ -175,7 +175,8 @@ TEST_F(CrashBackupDeathTest, AFatalSignalStillWritesTheBackup)
             CrashBackup backup(document, platform, backupPath.string());
             InstallRuntimeErrorHook(
                 [&](const std::string& message) { backup.WriteAfterSignal(message); });
-            *reinterpret_cast<volatile int*>(std::uintptr_t{0x10}) = 1;
+            volatile std::uintptr_t nowhere = 0x10;
+            *reinterpret_cast<volatile int*>(nowhere) = 1;
             std::exit(3);
         },
         ::testing::ExitedWithCode(0), "Runtime error 11 at 0000:0010");
