@@ -111,9 +111,8 @@ QString FileDialogFilter(const std::pair<std::string, std::string>& filter)
 
 // The dialog matches the patterns in any letter case: files from other systems are often
 // named QUEST.95A.
-std::optional<std::string> QtPlatform::FileName(Owner owner, const FileRequest& request, bool save)
+void SetUpFileDialog(QFileDialog& dialog, const FileRequest& request, bool save)
 {
-    QFileDialog dialog(Parent(owner));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot);
     QStringList filters;
@@ -133,6 +132,12 @@ std::optional<std::string> QtPlatform::FileName(Owner owner, const FileRequest& 
     }
     if (!request.initialName.empty())
         dialog.selectFile(ToQt(request.initialName));
+}
+
+std::optional<std::string> QtPlatform::FileName(Owner owner, const FileRequest& request, bool save)
+{
+    QFileDialog dialog(Parent(owner));
+    SetUpFileDialog(dialog, request, save);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return std::string(QFile::encodeName(dialog.selectedFiles().front()).constData());

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QFileDialog;
 class QWidget;
 
 namespace zov::ui {
@@ -39,5 +40,9 @@ private:
 
 // "Description (*.a *.b)" filter texts for the file dialogs.
 QString FileDialogFilter(const std::pair<std::string, std::string>& filter);
+
+// Sets a file dialog up for a request: the filters with the first chosen, the default
+// extension, whether the file must exist, no question before replacing a file.
+void SetUpFileDialog(QFileDialog& dialog, const FileRequest& request, bool save);
 
 } // namespace zov::ui

@@ -10,7 +10,11 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QFileSystemModel>
+#include <QFile>
+#include <QFileDialog>
+#include <QListView>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -266,10 +270,51 @@ TEST(FileDialogs, FiltersListEveryPatternAndMatchInAnyLetterCase)
     EXPECT_EQ(FileDialogFilter({"All ZOV Source Files", "*.91a;*.95a;*.96a"}),
               QStringLiteral("All ZOV Source Files (*.91a *.95a *.96a)"));
     EXPECT_EQ(FileDialogFilter({"All Files", "*.*"}), QStringLiteral("All Files (*)"));
-    // The dialog's model matches without regard to case unless told otherwise.
-    QFileSystemModel model;
-    model.setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot);
-    EXPECT_FALSE(model.filter().testFlag(QDir::CaseSensitive));
+
+    QTemporaryDir folder;
+    for (const char* name : {"QUEST.95A", "quest.95a", "Other.95A", "notes.txt", "old.96a"})
+        QFile(folder.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+    QFileDialog dialog;
+    SetUpFileDialog(dialog, {SourceFileFilters(), "", "95a", true}, false);
+    dialog.setDirectory(folder.path());
+    dialog.show();
+    auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    ASSERT_TRUE(view);
+    QStringList shown;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        shown.clear();
+        QAbstractItemModel* model = view->model();
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < model->rowCount(root); ++row)
+            shown << model->index(row, 0, root).data().toString();
+        return shown.size() >= 3;
+    }));
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Other.95A"), QStringLiteral("QUEST.95A"),
+                                  QStringLiteral("quest.95a")}));
+    EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("95a"));
+    EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+}
+
+TEST_F(Frame, TheWindowPopupListsTheOpenWindows)
+{
+    LineReader lines("[SUBJ] R\n  [SUBJ] A\n");
+    ReadDocument(document(), lines);
+    document().root->OpenWindow(frame());
+    document().root->members[0].hunk()->OpenWindow(frame());
+    QMenu* window = frame().menuBar()->actions()[3]->menu();
+    emit window->aboutToShow();
+    emit window->aboutToShow(); // built anew each time, not twice
+    QStringList entries;
+    for (QAction* item : window->actions())
+        entries << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    EXPECT_EQ(entries.join(QLatin1Char('|')),
+              QStringLiteral("&Cascade|&Tile|Arrange &Icons|Close &All|-|Show &Root|-|"
+                             "A&uto Cascade|Set &Font...|-|&1 R|&2 A"));
+    // Each hunk window is read by its caption.
+    QAccessibleInterface* access =
+        QAccessible::queryAccessibleInterface(Windows().back()->widget());
+    EXPECT_EQ(access->text(QAccessible::Name), QStringLiteral("A"));
 }
 
 TEST(DisplayFont, BuiltFromTheRecord)
