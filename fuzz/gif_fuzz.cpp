@@ -15,10 +15,10 @@
 
 namespace {
 
-// Pictures up to this size are decoded whole; of larger ones only the first pixels, which keeps
-// each run short without missing anything: past the data's end every pixel is 0 anyway.
-constexpr std::size_t kWholePixels = std::size_t{1} << 18;
-constexpr std::size_t kPiecePixels = std::size_t{1} << 14;
+// Pictures up to this size are read in every way; of larger ones only the first pixels, in
+// pieces. The code paths are the same, and short runs let the fuzzer try far more inputs.
+constexpr std::size_t kWholePixels = std::size_t{1} << 14;
+constexpr std::size_t kPiecePixels = std::size_t{1} << 12;
 
 [[noreturn]] void Fail(const char* what)
 {
@@ -30,6 +30,29 @@ bool ReadHeaders(zov::GifDecoder& decoder, std::span<const std::uint8_t> bytes)
 {
     return decoder.Open(bytes) == zov::GifStatus::Ok && decoder.ReadScreenDescriptor() &&
            decoder.ReadImageDescriptor();
+}
+
+// Pixels of the decoder's picture: `count` of them, in pieces whose lengths come from `lengths`,
+// every other piece pixel by pixel.
+std::vector<std::uint8_t> ReadInPieces(std::span<const std::uint8_t> bytes, std::size_t count,
+                                       std::span<const std::uint8_t> lengths)
+{
+    zov::GifDecoder decoder;
+    ReadHeaders(decoder, bytes);
+    decoder.StartImage();
+    std::vector<std::uint8_t> pixels(count);
+    for (std::size_t at = 0, piece = 0; at < count; ++piece) {
+        const std::size_t length =
+            std::min<std::size_t>(count - at, 1u + lengths[piece % lengths.size()]);
+        if (piece % 2 == 0) {
+            for (std::size_t i = 0; i < length; ++i)
+                pixels[at + i] = decoder.NextPixel();
+        } else {
+            decoder.ReadPixels(std::span(pixels).subspan(at, length));
+        }
+        at += length;
+    }
+    return pixels;
 }
 
 } // namespace
@@ -48,49 +71,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (pixels == 0 || pixels > zov::kGifMaxPixels)
         Fail("picture size outside the accepted range");
     const std::size_t colours = decoder.Colours().size();
+    const auto lengths = bytes.last(8);
 
-    std::vector<std::uint8_t> whole;
-    if (pixels <= kWholePixels) {
-        const zov::GifDecodeResult result = zov::DecodeGif(bytes);
-        if (result.status != zov::GifStatus::Ok || result.picture.indices.size() != pixels ||
-            result.picture.colours.size() != colours)
-            Fail("DecodeGif disagrees with the header steps");
-        whole = result.picture.indices;
-        const std::size_t bitmap = zov::BuildDisplayBitmap(result.picture).size();
-        if (bitmap != zov::kBitmapHeaderSize + 4 * colours +
-                          zov::BitmapRowBytes(result.picture.width) *
-                              static_cast<std::size_t>(result.picture.height))
-            Fail("bitmap of the wrong size");
-    } else {
-        whole.resize(kPiecePixels);
-        zov::GifDecoder first;
-        ReadHeaders(first, bytes);
-        first.StartImage();
-        first.ReadPixels(whole);
+    if (pixels > kWholePixels) {
+        for (std::uint8_t index : ReadInPieces(bytes, kPiecePixels, lengths)) {
+            if (index >= colours)
+                Fail("index outside the colour table");
+        }
+        return 0;
     }
+
+    const zov::GifDecodeResult result = zov::DecodeGif(bytes);
+    if (result.status != zov::GifStatus::Ok || result.picture.indices.size() != pixels ||
+        result.picture.colours.size() != colours)
+        Fail("DecodeGif disagrees with the header steps");
+    const std::vector<std::uint8_t>& whole = result.picture.indices;
     for (std::uint8_t index : whole) {
         if (index >= colours)
             Fail("index outside the colour table");
     }
+    const std::size_t bitmap = zov::BuildDisplayBitmap(result.picture).size();
+    if (bitmap != zov::kBitmapHeaderSize + 4 * colours +
+                      zov::BitmapRowBytes(result.picture.width) *
+                          static_cast<std::size_t>(result.picture.height))
+        Fail("bitmap of the wrong size");
 
-    // The same pixels in pieces whose sizes come from the input's last bytes, every other
-    // piece pixel by pixel.
+    // A few pixels one by one, then the whole picture's worth at once, then one more: the same
+    // pixels as in pieces.
+    const std::size_t first = std::min<std::size_t>(pixels, data[size - 1]);
+    std::vector<std::uint8_t> mixed;
     decoder.StartImage();
-    const std::size_t count = std::min(whole.size(), kPiecePixels);
-    std::vector<std::uint8_t> pieces(count);
-    for (std::size_t at = 0, piece = 0; at < count; ++piece) {
-        const std::size_t length = std::min<std::size_t>(
-            count - at, 1 + data[size - 1 - piece % std::min<std::size_t>(size, 8)]);
-        if (piece % 2 == 0) {
-            for (std::size_t i = 0; i < length; ++i)
-                pieces[at + i] = decoder.NextPixel();
-        } else {
-            decoder.ReadPixels(std::span(pieces).subspan(at, length));
-        }
-        at += length;
-    }
-    if (!std::equal(pieces.begin(), pieces.end(), whole.begin()))
-        Fail("pixels in pieces differ from the whole picture");
+    for (std::size_t i = 0; i < first; ++i)
+        mixed.push_back(decoder.NextPixel());
+    const std::vector<std::uint8_t> rest = decoder.ReadPicture();
+    mixed.insert(mixed.end(), rest.begin(), rest.end());
+    mixed.push_back(decoder.NextPixel());
     decoder.Close();
+    const std::vector<std::uint8_t> pieces = ReadInPieces(bytes, mixed.size(), lengths);
+    if (mixed != pieces)
+        Fail("pixels read in different ways differ");
+    if (!std::equal(whole.begin(), whole.end(), pieces.begin()))
+        Fail("DecodeGif differs from pixels read in pieces");
     return 0;
 }

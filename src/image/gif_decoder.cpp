@@ -1,6 +1,7 @@
 #include "image/gif_decoder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace zov {
@@ -12,6 +13,19 @@ constexpr std::uint8_t kImageSeparator = 0x2C;
 unsigned Le16(const std::uint8_t* bytes)
 {
     return unsigned{bytes[0]} | unsigned{bytes[1]} << 8;
+}
+
+std::uint64_t Le64(const std::uint8_t* bytes)
+{
+    std::uint64_t value;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&value, bytes, sizeof value);
+    } else {
+        value = 0;
+        for (int i = 7; i >= 0; --i)
+            value = value << 8 | bytes[i];
+    }
+    return value;
 }
 
 } // namespace
@@ -81,21 +95,21 @@ void GifDecoder::Close()
     stackPos_ = stackEnd_ = 0;
 }
 
-bool GifDecoder::Refill(const std::uint8_t*& pos, const std::uint8_t*& end)
+bool GifDecoder::Refill()
 {
     if (!file_.is_open() || !file_)
         return false;
     file_.read(reinterpret_cast<char*>(buffer_.data()),
                static_cast<std::streamsize>(buffer_.size()));
     const auto got = static_cast<std::size_t>(file_.gcount());
-    pos = buffer_.data();
-    end = buffer_.data() + got;
+    pos_ = buffer_.data();
+    end_ = buffer_.data() + got;
     return got > 0;
 }
 
 int GifDecoder::ReadByte()
 {
-    if (pos_ == end_ && !Refill(pos_, end_))
+    if (pos_ == end_ && !Refill())
         return -1;
     return *pos_++;
 }
@@ -103,7 +117,7 @@ int GifDecoder::ReadByte()
 bool GifDecoder::ReadBytes(std::uint8_t* out, std::size_t count)
 {
     while (count > 0) {
-        if (pos_ == end_ && !Refill(pos_, end_))
+        if (pos_ == end_ && !Refill())
             return false;
         const std::size_t n = std::min(count, static_cast<std::size_t>(end_ - pos_));
         std::memcpy(out, pos_, n);
@@ -179,8 +193,9 @@ void GifDecoder::StartImage()
     clearCode_ = 1u << rootBits_;
     const unsigned colours = 1u << colourBits_;
     for (unsigned code = 0; code < clearCode_; ++code) {
-        suffix_[code] = static_cast<std::uint8_t>(code < colours ? code : 0);
+        roots_[code] = suffix_[code] = static_cast<std::uint8_t>(code < colours ? code : 0);
         length_[code] = 1;
+        source_[code] = roots_.data() + code;
     }
     ResetTable();
     stage_ = Stage::Decoding;
@@ -204,23 +219,63 @@ std::uint8_t GifDecoder::NextPixel()
     return pixel;
 }
 
-void GifDecoder::ReadPixels(std::span<std::uint8_t> pixels)
+std::size_t GifDecoder::TakePending(std::uint8_t* out, std::size_t count)
 {
-    std::uint8_t* out = pixels.data();
-    std::size_t count = pixels.size();
-    if (stage_ != Stage::Decoding) {
-        std::fill_n(out, count, std::uint8_t{0});
-        return;
-    }
-    if (stackPos_ < stackEnd_) {
-        const std::size_t n = std::min<std::size_t>(count, stackEnd_ - stackPos_);
+    const std::size_t n = std::min<std::size_t>(count, stackEnd_ - stackPos_);
+    if (n > 0) {
         std::memcpy(out, stack_.data() + stackPos_, n);
         stackPos_ += static_cast<unsigned>(n);
-        out += n;
-        count -= n;
     }
+    return n;
+}
 
-    // The loop works on copies: stores through `out` could otherwise alias every member.
+void GifDecoder::ReadPixels(std::span<std::uint8_t> pixels)
+{
+    if (stage_ != Stage::Decoding) {
+        std::fill(pixels.begin(), pixels.end(), std::uint8_t{0});
+        return;
+    }
+    const std::size_t done = TakePending(pixels.data(), pixels.size());
+    if (done < pixels.size())
+        Decode<false>(pixels.data() + done, pixels.size() - done);
+}
+
+std::vector<std::uint8_t> GifDecoder::ReadPicture()
+{
+    const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    std::vector<std::uint8_t> pixels(count + kCopySlack);
+    if (stage_ == Stage::Decoding) {
+        const std::size_t done = TakePending(pixels.data(), count);
+        if (done < count) {
+            // Entries made before this call have no place in this buffer.
+            std::fill(source_.begin() + clearCode_ + 2, source_.begin() + nextCode_, nullptr);
+            Decode<true>(pixels.data() + done, count - done);
+        }
+    }
+    pixels.resize(count);
+    return pixels;
+}
+
+namespace {
+
+// A string from where it was written before: 16 bytes at a time, as the source lies wholly
+// before the destination (or in the root table) and both have room for the last 16 bytes.
+inline void CopyString(std::uint8_t* dst, const std::uint8_t* src, unsigned size)
+{
+    for (unsigned done = 0; done < size; done += 16)
+        std::memmove(dst + done, src + done, 16);
+}
+
+} // namespace
+
+// The LZW loop. With kCopy each string is copied from where it was last written in `out`,
+// which has kCopySlack bytes of room behind `count`; otherwise strings are built by walking
+// the prefixes, and the part of a string that does not fit goes onto the stack.
+template <bool kCopy> void GifDecoder::Decode(std::uint8_t* out, std::size_t count)
+{
+    std::uint8_t* const stop = out + count;
+
+    // Copies of the members: stores through `out` could otherwise alias every one of them.
     const std::uint8_t* pos = pos_;
     const std::uint8_t* end = end_;
     std::uint64_t bits = bitBuffer_;
@@ -233,15 +288,27 @@ void GifDecoder::ReadPixels(std::span<std::uint8_t> pixels)
     unsigned old = oldCode_;
     const unsigned clear = clearCode_;
     const unsigned endCode = endCode_;
+    const unsigned firstCodeSize = rootBits_ + 1;
     std::uint16_t* const prefix = prefix_.data();
     std::uint8_t* const suffix = suffix_.data();
     std::uint16_t* const length = length_.data();
+    const std::uint8_t** const source = source_.data();
     std::uint8_t* const stack = stack_.data();
+    // Where the old code's string begins when it was the last thing written (kCopy).
+    const std::uint8_t* oldAt = nullptr;
 
-    while (count > 0) {
+    auto refill = [&] {
+        pos_ = pos;
+        const bool more = Refill();
+        pos = pos_;
+        end = end_;
+        return more;
+    };
+
+    while (out < stop) {
         while (!ended && bitCount < codeSize) {
             if (blockLeft == 0) {
-                if (pos == end && !Refill(pos, end)) {
+                if (pos == end && !refill()) {
                     ended = true;
                     break;
                 }
@@ -251,13 +318,23 @@ void GifDecoder::ReadPixels(std::span<std::uint8_t> pixels)
                     break;
                 }
             }
-            if (pos == end && !Refill(pos, end)) {
+            if (pos == end && !refill()) {
                 ended = true;
                 break;
             }
-            // As many whole bytes of this sub-block as the bit buffer takes.
-            const unsigned take = std::min<unsigned>(
-                {(63 - bitCount) / 8, blockLeft, static_cast<unsigned>(end - pos)});
+            // As many whole bytes of this sub-block as the bit buffer takes: mostly 6 or 7 in
+            // one load, fewer near the end of a sub-block or of the read buffer.
+            const unsigned room = (63 - bitCount) / 8;
+            const auto available = static_cast<std::size_t>(end - pos);
+            if (blockLeft >= 8 && available >= 8) {
+                bits |= (Le64(pos) & ((std::uint64_t{1} << (8 * room)) - 1)) << bitCount;
+                bitCount += 8 * room;
+                pos += room;
+                blockLeft -= room;
+                continue;
+            }
+            const auto take =
+                static_cast<unsigned>(std::min<std::size_t>({room, blockLeft, available}));
             for (unsigned i = 0; i < take; ++i) {
                 bits |= std::uint64_t{pos[i]} << bitCount;
                 bitCount += 8;
@@ -266,7 +343,8 @@ void GifDecoder::ReadPixels(std::span<std::uint8_t> pixels)
             blockLeft -= take;
         }
         if (ended && bitCount < codeSize) {
-            std::fill_n(out, count, std::uint8_t{0});
+            std::fill(out, stop, std::uint8_t{0});
+            out = stop;
             break;
         }
         unsigned code = static_cast<unsigned>(bits) & (codeLimit - 1);
@@ -275,7 +353,7 @@ void GifDecoder::ReadPixels(std::span<std::uint8_t> pixels)
 
         if (code == clear) {
             next = clear + 2;
-            codeSize = rootBits_ + 1;
+            codeSize = firstCodeSize;
             codeLimit = 1u << codeSize;
             old = kNoCode;
             continue;
@@ -283,7 +361,7 @@ void GifDecoder::ReadPixels(std::span<std::uint8_t> pixels)
         if (code == endCode) {
             // An end code before the last pixel: one pixel 0, and decoding goes on.
             *out++ = 0;
-            --count;
+            oldAt = nullptr;
             continue;
         }
 
@@ -301,17 +379,25 @@ void GifDecoder::ReadPixels(std::span<std::uint8_t> pixels)
         } else {
             // Nothing to build it from.
             *out++ = 0;
-            --count;
+            oldAt = nullptr;
             continue;
         }
 
-        std::uint8_t* const dst = size <= count ? out : stack;
-        const unsigned walkSize = length[walk];
-        for (unsigned i = walkSize - 1; i > 0; --i) {
-            dst[i] = suffix[walk];
-            walk = prefix[walk];
+        std::uint8_t* dst = out;
+        if constexpr (!kCopy) {
+            if (static_cast<std::size_t>(stop - out) < size)
+                dst = stack;
         }
-        dst[0] = suffix[walk];
+        const unsigned walkSize = length[walk];
+        if (kCopy && source[walk] != nullptr) {
+            CopyString(dst, source[walk], walkSize);
+        } else {
+            for (unsigned i = walkSize - 1; i > 0; --i) {
+                dst[i] = suffix[walk];
+                walk = prefix[walk];
+            }
+            dst[0] = suffix[walk];
+        }
         if (size > walkSize)
             dst[walkSize] = dst[0];
 
@@ -319,6 +405,8 @@ void GifDecoder::ReadPixels(std::span<std::uint8_t> pixels)
             prefix[next] = static_cast<std::uint16_t>(old);
             suffix[next] = dst[0];
             length[next] = static_cast<std::uint16_t>(length[old] + 1u);
+            if constexpr (kCopy) // the old string and this one's first pixel, if side by side
+                source[next] = oldAt;
             ++next;
             if (next >= codeLimit && codeSize < kMaxCodeSize) {
                 ++codeSize;
@@ -327,15 +415,25 @@ void GifDecoder::ReadPixels(std::span<std::uint8_t> pixels)
         }
         old = code;
 
-        if (dst == out) {
+        if constexpr (kCopy) {
+            oldAt = out;
             out += size;
-            count -= size;
+        } else if (dst == out) {
+            out += size;
         } else {
-            std::memcpy(out, stack, count);
-            stackPos_ = static_cast<unsigned>(count);
+            const auto fits = static_cast<unsigned>(stop - out);
+            std::memcpy(out, stack, fits);
+            stackPos_ = fits;
             stackEnd_ = size;
-            out += count;
-            count = 0;
+            out = stop;
+        }
+    }
+    if constexpr (kCopy) {
+        // The end of a string that ran past the last pixel asked for, for NextPixel.
+        if (out > stop) {
+            stackEnd_ = static_cast<unsigned>(out - stop);
+            stackPos_ = 0;
+            std::memcpy(stack, stop, stackEnd_);
         }
     }
 

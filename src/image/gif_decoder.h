@@ -72,6 +72,9 @@ public:
     std::uint8_t NextPixel();
     // The next pixels.size() pixels, as that many calls of NextPixel would give them.
     void ReadPixels(std::span<std::uint8_t> pixels);
+    // The next width times height pixels (right after StartImage: the whole picture), as
+    // ReadPixels gives them, but faster: each string is copied from where it was written last.
+    std::vector<std::uint8_t> ReadPicture();
 
     void Close();
 
@@ -94,12 +97,16 @@ private:
     static constexpr unsigned kTableSize = 4096;
     static constexpr unsigned kMaxCodeSize = 12;
     static constexpr unsigned kNoCode = kTableSize;
+    // Room that ReadPicture leaves behind the last pixel: a whole string and one 16-byte copy.
+    static constexpr std::size_t kCopySlack = kTableSize + 16;
 
     GifStatus CheckSignature();
-    bool Refill(const std::uint8_t*& pos, const std::uint8_t*& end);
+    bool Refill();
     int ReadByte();
     bool ReadBytes(std::uint8_t* out, std::size_t count);
     void ResetTable();
+    std::size_t TakePending(std::uint8_t* out, std::size_t count);
+    template <bool kCopy> void Decode(std::uint8_t* out, std::size_t count);
 
     Stage stage_ = Stage::Closed;
 
@@ -126,6 +133,10 @@ private:
     std::array<std::uint16_t, kTableSize> prefix_{};
     std::array<std::uint8_t, kTableSize> suffix_{};
     std::array<std::uint16_t, kTableSize> length_{};
+    // For ReadPicture: where each entry's pixels were last written, or null when they never
+    // stood together; the root codes point into roots_, which has room for a 16-byte copy.
+    std::array<const std::uint8_t*, kTableSize> source_{};
+    std::array<std::uint8_t, 256 + 16> roots_{};
 
     std::uint64_t bitBuffer_ = 0;
     unsigned bitCount_ = 0;

@@ -23,10 +23,8 @@ GifDecodeResult Decode(GifDecoder& decoder, GifStatus opened)
     picture.height = decoder.PictureHeight();
     const auto colours = decoder.Colours();
     picture.colours.assign(colours.begin(), colours.end());
-    picture.indices.resize(static_cast<std::size_t>(picture.width) *
-                           static_cast<std::size_t>(picture.height));
     decoder.StartImage();
-    decoder.ReadPixels(picture.indices);
+    picture.indices = decoder.ReadPicture();
     return result;
 }
 

@@ -67,16 +67,16 @@ TEST(Gif2Bmp, WritesTheDisplayableBitmapAsBmpFile)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
+    // clang-format off
     const Bytes expected = {
-        'B', 'M', 70, 0, 0, 0,   0, 0, 0, 0, 62, 0, 0, 0, // file size 70, rows at 62
-        40,  0,   0,  0, 3, 0,   0, 0, 2, 0, 0,  0, 1, 0,
-        8,   0, // size, width, height, planes, bits
-        0,   0,   0,  0, 8, 0,   0, 0, 0, 0, 0,  0, 0, 0,
-        0,   0,                        // compression, image size, resolutions
-        2,   0,   0,  0, 2, 0,   0, 0, // colours used and important
-        0,   255, 0,  0, 3, 254, 1, 0, // blue, green, red, 0
-        1,   1,   0,  0, 0, 1,   0, 0, // bottom row first
+        'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0,   // file size 70, rows at 62
+        40, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 1, 0, 8, 0,  // size, width, height, planes, bits
+        0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,   // compression, image size, resolutions
+        2, 0, 0, 0, 2, 0, 0, 0,                           // colours used and important
+        0, 255, 0, 0, 3, 254, 1, 0,                       // blue, green, red, 0
+        1, 1, 0, 0, 0, 1, 0, 0,                           // bottom row first
     };
+    // clang-format on
     EXPECT_EQ(test::ReadFileBytes(folder / "out.bmp"), expected);
 }
 

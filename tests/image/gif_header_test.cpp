@@ -79,7 +79,7 @@ TEST(GifHeader, FileEndingInsideTheHeaderIsNotGif)
 {
     const Bytes whole = BuildGif(TwoPixels());
     // 6 signature, 7 screen descriptor, 12 colour table, 10 image descriptor.
-    for (std::size_t keep : {0, 3, 6, 10, 13, 19, 25, 30, 34}) {
+    for (std::size_t keep : {0u, 3u, 6u, 10u, 13u, 19u, 25u, 30u, 34u}) {
         SCOPED_TRACE(keep);
         EXPECT_EQ(HeaderStatus(Bytes(whole.begin(), whole.begin() + static_cast<long>(keep))),
                   GifStatus::NotGif);

@@ -22,6 +22,21 @@ using test::PackCodes;
 
 const std::filesystem::path kData = ZOV_IMAGE_DATA_DIR;
 
+// The picture's pixels one call of NextPixel at a time, as the step-by-step interface gives them.
+Bytes DecodeOneByOne(const Bytes& file)
+{
+    GifDecoder decoder;
+    if (decoder.Open(file) != GifStatus::Ok || !decoder.ReadScreenDescriptor() ||
+        !decoder.ReadImageDescriptor())
+        return {};
+    decoder.StartImage();
+    Bytes pixels(static_cast<std::size_t>(decoder.PictureWidth()) *
+                 static_cast<std::size_t>(decoder.PictureHeight()));
+    for (std::uint8_t& pixel : pixels)
+        pixel = decoder.NextPixel();
+    return pixels;
+}
+
 // One row of pixels, as many as expected, from the given data.
 struct StreamCase
 {
@@ -37,67 +52,44 @@ struct StreamCase
 TEST(GifPixels, CraftedCodeStreams)
 {
     // With two root bits: clear 4, end 5, the first entry 6, 4-bit codes once entry 7 is made.
+    // clang-format off
     const StreamCase cases[] = {
         {"literals and an entry", 2, 2, PackCodes(2, {4, 1, 2, 6, 3, 5}), {1, 2, 1, 2, 3}},
         // 7 and then 9 are next code: the old code's string and its first pixel.
-        {"code equal to next code",
-         2,
-         2,
-         PackCodes(2, {4, 2, 1, 7, 6, 9, 5}),
+        {"code equal to next code", 2, 2, PackCodes(2, {4, 2, 1, 7, 6, 9, 5}),
          {2, 1, 1, 1, 2, 1, 2, 1, 2}},
         {"no clear code first", 2, 2, PackCodes(2, {1, 2, 6, 5}), {1, 2, 1, 2}},
         {"clear code twice", 2, 2, PackCodes(2, {4, 4, 1, 2, 5}), {1, 2}},
         // The clear code comes at 4 bits and takes the codes back to 3 bits and a new table.
-        {"clear code after the codes widened",
-         2,
-         2,
-         PackCodes(2, {4, 1, 2, 3, 0, 4, 3, 2, 6, 5}),
+        {"clear code after the codes widened", 2, 2, PackCodes(2, {4, 1, 2, 3, 0, 4, 3, 2, 6, 5}),
          {1, 2, 3, 0, 3, 2, 3, 2}},
-        {"early end code, more codes after it",
-         2,
-         2,
-         PackCodes(2, {4, 1, 5, 2, 3, 5}),
-         {1, 0, 2, 3}},
+        // Entry 6 is 1 2, although a 0 came between them.
+        {"early end code, more codes after it", 2, 2, PackCodes(2, {4, 1, 5, 2, 3, 6, 5}),
+         {1, 0, 2, 3, 1, 2}},
         {"early end code, then the data ends", 2, 2, PackCodes(2, {4, 1, 5}), {1, 0, 0, 0}},
         // 7 is beyond next code 6: taken as next code.
         {"code beyond next code", 2, 2, PackCodes(2, {4, 1, 7, 6, 5}), {1, 1, 1, 1, 1}},
-        {"first code beyond the table",
-         2,
-         2,
-         PackBits({{4, 3}, {7, 3}, {2, 3}, {6, 3}}),
+        {"first code beyond the table", 2, 2, PackBits({{4, 3}, {7, 3}, {2, 3}, {6, 3}}),
          {0, 2, 2, 2}},
         // Two colours but root codes 0 to 7: those beyond the colour table give 0.
         {"root code beyond the colour table", 1, 3, PackCodes(3, {8, 5, 1, 10, 9}), {0, 1, 0, 1}},
-        {"two colours, minimum code size 2",
-         1,
-         2,
-         PackCodes(2, {4, 1, 0, 1, 6, 5}),
+        {"two colours, minimum code size 2", 1, 2, PackCodes(2, {4, 1, 0, 1, 6, 5}),
          {1, 0, 1, 1, 0}},
-        {"four colours, minimum code size 8",
-         2,
-         8,
-         PackCodes(8, {256, 3, 1, 258, 257}),
+        {"four colours, minimum code size 8", 2, 8, PackCodes(8, {256, 3, 1, 258, 257}),
          {3, 1, 3, 1}},
         {"minimum code size 0 falls back", 4, 0, PackCodes(4, {16, 9, 15, 18, 17}), {9, 15, 9, 15}},
         {"minimum code size 1 falls back", 4, 1, PackCodes(4, {16, 9, 15, 18, 17}), {9, 15, 9, 15}},
         {"minimum code size 9 falls back", 4, 9, PackCodes(4, {16, 9, 15, 18, 17}), {9, 15, 9, 15}},
-        {"minimum code size 255 falls back",
-         4,
-         255,
-         PackCodes(4, {16, 9, 15, 18, 17}),
+        {"minimum code size 255 falls back", 4, 255, PackCodes(4, {16, 9, 15, 18, 17}),
          {9, 15, 9, 15}},
         {"no data", 2, 2, {}, {0, 0}},
         {"no empty sub-block, no trailer", 2, 2, PackCodes(2, {4, 1, 2}), {1, 2, 0, 0}, false},
         // The file ends one byte short of its sub-block: code 2 loses its last bit.
-        {"sub-block longer than the file",
-         2,
-         2,
-         PackCodes(2, {4, 1, 2, 3, 0}),
-         {1, 0, 0, 0},
-         true,
-         3},
+        {"sub-block longer than the file", 2, 2, PackCodes(2, {4, 1, 2, 3, 0}), {1, 0, 0, 0},
+         true, 3},
         {"file ends before the minimum code size", 2, 2, {}, {0, 0, 0}, false, 1},
     };
+    // clang-format on
     for (const StreamCase& c : cases) {
         SCOPED_TRACE(c.name);
         GifSpec spec;
@@ -111,6 +103,7 @@ TEST(GifPixels, CraftedCodeStreams)
         const GifDecodeResult result = DecodeGif(file);
         ASSERT_EQ(result.status, GifStatus::Ok);
         EXPECT_EQ(result.picture.indices, c.expected);
+        EXPECT_EQ(DecodeOneByOne(file), c.expected);
     }
 }
 
@@ -138,9 +131,11 @@ TEST(GifPixels, FullTableKeepsTwelveBitCodesAndAddsNoEntries)
     GifSpec spec;
     spec.width = static_cast<unsigned>(expected.size());
     spec.data = PackCodes(2, codes);
-    const GifDecodeResult result = DecodeGif(BuildGif(spec));
+    const Bytes file = BuildGif(spec);
+    const GifDecodeResult result = DecodeGif(file);
     ASSERT_EQ(result.status, GifStatus::Ok);
     EXPECT_EQ(result.picture.indices, expected);
+    EXPECT_EQ(DecodeOneByOne(file), expected);
 }
 
 // An ImageMagick GIF87a file, decoded, against the pixels ImageMagick reads from it.
@@ -198,7 +193,7 @@ TEST(GifPixels, SubBlockSizesDoNotMatter)
     const GifDecodeResult expected = DecodeGif(original);
     ASSERT_EQ(expected.status, GifStatus::Ok);
     const Split split = SplitAtData(original);
-    for (std::size_t blockSize : {1, 2, 3, 7, 254}) {
+    for (std::size_t blockSize : {1u, 2u, 3u, 7u, 254u}) {
         SCOPED_TRACE(blockSize);
         Bytes file = split.head;
         for (std::size_t at = 0; at < split.data.size(); at += blockSize) {
@@ -234,7 +229,7 @@ TEST(GifPixels, PixelByPixelGivesTheWholePicture)
 {
     const Bytes file = test::ReadFileBytes(kData / "noise-256-96x64.gif");
     const Bytes whole = DecodeGif(file).picture.indices;
-    for (std::size_t chunk : {1, 2, 7, 100}) {
+    for (std::size_t chunk : {1u, 2u, 7u, 100u}) {
         SCOPED_TRACE(chunk);
         GifDecoder decoder;
         ASSERT_EQ(decoder.Open(file), GifStatus::Ok);
