@@ -55,12 +55,12 @@ TEST(Gif2Bmp, WritesTheDisplayableBitmapAsBmpFile)
 {
     test::TempFolder folder("gif2bmp-ok");
     // 3 by 2, two colours (0, 255, 0) and (1, 254, 3); rows 0 1 0 and 1 1 0.
-    test::GifSpec spec;
-    spec.colourBits = 1;
-    spec.width = 3;
-    spec.height = 2;
-    spec.data = test::PackCodes(2, {4, 0, 1, 0, 1, 1, 0, 5});
-    test::WriteFileBytes(folder / "in.gif", test::BuildGif(spec));
+    test::GifLayout gif;
+    gif.colourBits = 1;
+    gif.width = 3;
+    gif.height = 2;
+    gif.data = test::PackCodes(2, {4, 0, 1, 0, 1, 1, 0, 5});
+    test::WriteFileBytes(folder / "in.gif", test::BuildGif(gif));
 
     const Outcome run =
         Gif2Bmp(folder, {(folder / "in.gif").string(), (folder / "out.bmp").string()});

@@ -72,7 +72,7 @@ inline Bytes PackBits(std::initializer_list<std::pair<unsigned, unsigned>> codes
     return out;
 }
 
-struct GifSpec
+struct GifLayout
 {
     std::string signature = "GIF87a";
     int colourBits = 2;
@@ -88,42 +88,42 @@ struct GifSpec
 };
 
 // Colour i of every made file: red i, green 255 - i, blue 3 i.
-inline Bytes BuildGif(const GifSpec& spec)
+inline Bytes BuildGif(const GifLayout& gif)
 {
-    Bytes out(spec.signature.begin(), spec.signature.end());
+    Bytes out(gif.signature.begin(), gif.signature.end());
     auto put16 = [&](unsigned value) {
         out.push_back(static_cast<std::uint8_t>(value));
         out.push_back(static_cast<std::uint8_t>(value >> 8));
     };
-    put16(spec.width);
-    put16(spec.height);
-    out.push_back(static_cast<std::uint8_t>((spec.globalTable ? 0x80 : 0) | (spec.colourBits - 1)));
+    put16(gif.width);
+    put16(gif.height);
+    out.push_back(static_cast<std::uint8_t>((gif.globalTable ? 0x80 : 0) | (gif.colourBits - 1)));
     out.push_back(0);
     out.push_back(0);
-    if (spec.globalTable) {
-        for (int i = 0; i < 1 << spec.colourBits; ++i) {
+    if (gif.globalTable) {
+        for (int i = 0; i < 1 << gif.colourBits; ++i) {
             out.push_back(static_cast<std::uint8_t>(i));
             out.push_back(static_cast<std::uint8_t>(255 - i));
             out.push_back(static_cast<std::uint8_t>(3 * i));
         }
     }
-    out.insert(out.end(), spec.beforeImage.begin(), spec.beforeImage.end());
+    out.insert(out.end(), gif.beforeImage.begin(), gif.beforeImage.end());
     out.push_back(0x2C);
     put16(0);
     put16(0);
-    put16(spec.width);
-    put16(spec.height);
-    out.push_back(spec.imageFlags);
+    put16(gif.width);
+    put16(gif.height);
+    out.push_back(gif.imageFlags);
     const int minimum =
-        spec.minimumCodeSize >= 0 ? spec.minimumCodeSize : std::max(spec.colourBits, 2);
+        gif.minimumCodeSize >= 0 ? gif.minimumCodeSize : std::max(gif.colourBits, 2);
     out.push_back(static_cast<std::uint8_t>(minimum));
-    for (std::size_t at = 0; at < spec.data.size(); at += spec.blockSize) {
-        const std::size_t n = std::min(spec.blockSize, spec.data.size() - at);
+    for (std::size_t at = 0; at < gif.data.size(); at += gif.blockSize) {
+        const std::size_t n = std::min(gif.blockSize, gif.data.size() - at);
         out.push_back(static_cast<std::uint8_t>(n));
-        out.insert(out.end(), spec.data.begin() + static_cast<std::ptrdiff_t>(at),
-                   spec.data.begin() + static_cast<std::ptrdiff_t>(at + n));
+        out.insert(out.end(), gif.data.begin() + static_cast<std::ptrdiff_t>(at),
+                   gif.data.begin() + static_cast<std::ptrdiff_t>(at + n));
     }
-    if (spec.terminated) {
+    if (gif.terminated) {
         out.push_back(0);
         out.push_back(0x3B);
     }

@@ -14,16 +14,16 @@ namespace {
 
 using test::BuildGif;
 using test::Bytes;
-using test::GifSpec;
+using test::GifLayout;
 using test::PackCodes;
 
 // A valid 2 by 1 picture with four colours: pixels 1, 2.
-GifSpec TwoPixels()
+GifLayout TwoPixels()
 {
-    GifSpec spec;
-    spec.width = 2;
-    spec.data = PackCodes(2, {4, 1, 2, 5});
-    return spec;
+    GifLayout gif;
+    gif.width = 2;
+    gif.data = PackCodes(2, {4, 1, 2, 5});
+    return gif;
 }
 
 // The status of the three header steps, as the GIFa window runs them.
@@ -42,36 +42,37 @@ TEST(GifHeader, AcceptsPlainGif87aAndRefusesWhatItCannotShow)
     struct Case
     {
         const char* name;
-        std::function<void(GifSpec&)> change;
+        std::function<void(GifLayout&)> change;
         GifStatus expected;
     };
     const Case cases[] = {
-        {"plain GIF87a", [](GifSpec&) {}, GifStatus::Ok},
-        {"the 89a version", [](GifSpec& s) { s.signature = "GIF89a"; }, GifStatus::NotGif},
-        {"lower-case signature", [](GifSpec& s) { s.signature = "gif87a"; }, GifStatus::NotGif},
-        {"no global colour table", [](GifSpec& s) { s.globalTable = false; }, GifStatus::NotGif},
+        {"plain GIF87a", [](GifLayout&) {}, GifStatus::Ok},
+        {"the 89a version", [](GifLayout& s) { s.signature = "GIF89a"; }, GifStatus::NotGif},
+        {"lower-case signature", [](GifLayout& s) { s.signature = "gif87a"; }, GifStatus::NotGif},
+        {"no global colour table", [](GifLayout& s) { s.globalTable = false; }, GifStatus::NotGif},
         {"an extension before the image",
-         [](GifSpec& s) { s.beforeImage = {0x21, 0xF9, 4, 0, 0, 0, 0, 0}; }, GifStatus::NotGif},
-        {"the trailer instead of an image", [](GifSpec& s) { s.beforeImage = {0x3B}; },
+         [](GifLayout& s) { s.beforeImage = {0x21, 0xF9, 4, 0, 0, 0, 0, 0}; }, GifStatus::NotGif},
+        {"the trailer instead of an image", [](GifLayout& s) { s.beforeImage = {0x3B}; },
          GifStatus::NotGif},
-        {"a local colour table", [](GifSpec& s) { s.imageFlags = 0x80; }, GifStatus::NotGif},
-        {"interlaced", [](GifSpec& s) { s.imageFlags = 0x40; }, GifStatus::NotGif},
-        {"flag bit 5", [](GifSpec& s) { s.imageFlags = 0x20; }, GifStatus::NotGif},
-        {"flag bit 4", [](GifSpec& s) { s.imageFlags = 0x10; }, GifStatus::NotGif},
-        {"low flag bits only", [](GifSpec& s) { s.imageFlags = 0x0F; }, GifStatus::Ok},
-        {"width 0", [](GifSpec& s) { s.width = 0; }, GifStatus::NotGif},
-        {"height 0", [](GifSpec& s) { s.height = 0; }, GifStatus::NotGif},
-        {"8192 by 8192", [](GifSpec& s) { s.width = s.height = 8192; }, GifStatus::Ok},
-        {"65535 by 1024", [](GifSpec& s) { s.width = 65535, s.height = 1024; }, GifStatus::Ok},
-        {"8193 by 8192", [](GifSpec& s) { s.width = 8193, s.height = 8192; }, GifStatus::NotGif},
-        {"65535 by 1025", [](GifSpec& s) { s.width = 65535, s.height = 1025; }, GifStatus::NotGif},
-        {"65535 by 65535", [](GifSpec& s) { s.width = s.height = 65535; }, GifStatus::NotGif},
+        {"a local colour table", [](GifLayout& s) { s.imageFlags = 0x80; }, GifStatus::NotGif},
+        {"interlaced", [](GifLayout& s) { s.imageFlags = 0x40; }, GifStatus::NotGif},
+        {"flag bit 5", [](GifLayout& s) { s.imageFlags = 0x20; }, GifStatus::NotGif},
+        {"flag bit 4", [](GifLayout& s) { s.imageFlags = 0x10; }, GifStatus::NotGif},
+        {"low flag bits only", [](GifLayout& s) { s.imageFlags = 0x0F; }, GifStatus::Ok},
+        {"width 0", [](GifLayout& s) { s.width = 0; }, GifStatus::NotGif},
+        {"height 0", [](GifLayout& s) { s.height = 0; }, GifStatus::NotGif},
+        {"8192 by 8192", [](GifLayout& s) { s.width = s.height = 8192; }, GifStatus::Ok},
+        {"65535 by 1024", [](GifLayout& s) { s.width = 65535, s.height = 1024; }, GifStatus::Ok},
+        {"8193 by 8192", [](GifLayout& s) { s.width = 8193, s.height = 8192; }, GifStatus::NotGif},
+        {"65535 by 1025", [](GifLayout& s) { s.width = 65535, s.height = 1025; },
+         GifStatus::NotGif},
+        {"65535 by 65535", [](GifLayout& s) { s.width = s.height = 65535; }, GifStatus::NotGif},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GifSpec spec = TwoPixels();
-        c.change(spec);
-        EXPECT_EQ(HeaderStatus(BuildGif(spec)), c.expected);
+        GifLayout gif = TwoPixels();
+        c.change(gif);
+        EXPECT_EQ(HeaderStatus(BuildGif(gif)), c.expected);
     }
 }
 

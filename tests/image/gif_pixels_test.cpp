@@ -16,7 +16,7 @@ namespace {
 
 using test::BuildGif;
 using test::Bytes;
-using test::GifSpec;
+using test::GifLayout;
 using test::PackBits;
 using test::PackCodes;
 
@@ -92,13 +92,13 @@ TEST(GifPixels, CraftedCodeStreams)
     // clang-format on
     for (const StreamCase& c : cases) {
         SCOPED_TRACE(c.name);
-        GifSpec spec;
-        spec.colourBits = c.colourBits;
-        spec.minimumCodeSize = c.minimumCodeSize;
-        spec.width = static_cast<unsigned>(c.expected.size());
-        spec.data = c.data;
-        spec.terminated = c.terminated;
-        Bytes file = BuildGif(spec);
+        GifLayout gif;
+        gif.colourBits = c.colourBits;
+        gif.minimumCodeSize = c.minimumCodeSize;
+        gif.width = static_cast<unsigned>(c.expected.size());
+        gif.data = c.data;
+        gif.terminated = c.terminated;
+        Bytes file = BuildGif(gif);
         file.resize(file.size() - c.dropAtEnd);
         const GifDecodeResult result = DecodeGif(file);
         ASSERT_EQ(result.status, GifStatus::Ok);
@@ -128,10 +128,10 @@ TEST(GifPixels, FullTableKeepsTwelveBitCodesAndAddsNoEntries)
     }
     codes.push_back(5);
 
-    GifSpec spec;
-    spec.width = static_cast<unsigned>(expected.size());
-    spec.data = PackCodes(2, codes);
-    const Bytes file = BuildGif(spec);
+    GifLayout gif;
+    gif.width = static_cast<unsigned>(expected.size());
+    gif.data = PackCodes(2, codes);
+    const Bytes file = BuildGif(gif);
     const GifDecodeResult result = DecodeGif(file);
     ASSERT_EQ(result.status, GifStatus::Ok);
     EXPECT_EQ(result.picture.indices, expected);
@@ -264,11 +264,11 @@ TEST(GifPixels, FileLargerThanTheReadBufferReadsAsFromMemory)
         expected.push_back(static_cast<std::uint8_t>(pixel));
     }
     codes.push_back(257);
-    GifSpec spec;
-    spec.colourBits = 8;
-    spec.width = spec.height = 512;
-    spec.data = PackCodes(8, codes);
-    const Bytes file = BuildGif(spec);
+    GifLayout gif;
+    gif.colourBits = 8;
+    gif.width = gif.height = 512;
+    gif.data = PackCodes(8, codes);
+    const Bytes file = BuildGif(gif);
 
     test::TempFolder folder("large");
     test::WriteFileBytes(folder / "large.gif", file);
@@ -280,10 +280,10 @@ TEST(GifPixels, FileLargerThanTheReadBufferReadsAsFromMemory)
 
 TEST(GifPixels, LargestPicturesDecode)
 {
-    GifSpec spec;
-    spec.width = spec.height = 8000;
-    spec.data = PackCodes(2, {4, 1, 2, 6, 5});
-    const GifDecodeResult result = DecodeGif(BuildGif(spec));
+    GifLayout gif;
+    gif.width = gif.height = 8000;
+    gif.data = PackCodes(2, {4, 1, 2, 6, 5});
+    const GifDecodeResult result = DecodeGif(BuildGif(gif));
     ASSERT_EQ(result.status, GifStatus::Ok);
     const Bytes& pixels = result.picture.indices;
     ASSERT_EQ(pixels.size(), 8000u * 8000u);
