@@ -26,7 +26,6 @@ public:
     // Keeps a hunk that was taken out of the outline alive until the outline is replaced, so
     // that windows and links that still refer to it never see a destroyed hunk.
     void KeepDetached(std::unique_ptr<Hunk> hunk);
-    std::size_t DetachedCount() const { return detached_.size(); }
 
     std::unique_ptr<Hunk> root;
     std::string fileName;

@@ -3,7 +3,6 @@
 #include "model/text_ops.h"
 #include "model/window_host.h"
 
-#include <algorithm>
 #include <unordered_map>
 
 namespace zov {
@@ -78,28 +77,6 @@ void HintHunk::Adopt(std::unique_ptr<Hunk> hunk)
     if (!listing_)
         listing_.emplace();
     listing_->unplaced.push_back(std::move(hunk));
-}
-
-std::unique_ptr<Hunk> HintHunk::Release(Hunk& hunk)
-{
-    for (auto it = members.begin(); it != members.end(); ++it) {
-        if (it->hunk() == &hunk) {
-            std::unique_ptr<Hunk> owned = it->ReleaseHunk();
-            members.erase(it);
-            return owned;
-        }
-    }
-    if (listing_) {
-        auto& unplaced = listing_->unplaced;
-        auto it = std::find_if(unplaced.begin(), unplaced.end(),
-                               [&](const std::unique_ptr<Hunk>& h) { return h.get() == &hunk; });
-        if (it != unplaced.end()) {
-            std::unique_ptr<Hunk> owned = std::move(*it);
-            unplaced.erase(it);
-            return owned;
-        }
-    }
-    return nullptr;
 }
 
 void HintHunk::RebuildFromText(std::string_view text)

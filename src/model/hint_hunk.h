@@ -34,12 +34,8 @@ public:
     bool IsListing() const { return listing_.has_value(); }
     std::string BeginListing();
     std::vector<std::unique_ptr<Hunk>> EndListing();
-    // The window's list, in order; the window inserts, removes and reorders its entries.
-    std::vector<Hunk*>& WindowList() { return listing_->listed; }
     // Takes ownership of a hunk that is (or is about to be) in the window's list.
     void Adopt(std::unique_ptr<Hunk> hunk);
-    // Gives up ownership of a hunk of the window's list, wherever the hint keeps it.
-    std::unique_ptr<Hunk> Release(Hunk& hunk);
     // Rebuilds members from the text form; the k-th reference line stands for the k-th hunk of
     // the window's list.
     void RebuildFromText(std::string_view text);

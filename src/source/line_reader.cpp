@@ -14,7 +14,7 @@ LineReader::LineReader(std::string_view text) : data_(text), atEnd_(true) {}
 
 LineReader::LineReader(std::istream& in) : in_(&in) {}
 
-bool LineReader::Refill()
+void LineReader::Refill()
 {
     // Keep what is left at the front, then read another chunk behind it.
     const std::size_t kept = data_.size();
@@ -29,7 +29,6 @@ bool LineReader::Refill()
     if (got == 0 || in_->eof())
         atEnd_ = true;
     data_ = std::string_view(buffer_.data(), kept + got);
-    return got > 0;
 }
 
 bool LineReader::Next(std::string_view& line)

@@ -25,7 +25,7 @@ public:
     std::uint32_t lineNumber() const { return lineNumber_; }
 
 private:
-    bool Refill();
+    void Refill();
 
     std::istream* in_ = nullptr;
     std::vector<char> buffer_;

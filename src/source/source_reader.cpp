@@ -404,15 +404,4 @@ void ReadDocumentFile(Document& document, const std::string& path)
     }
 }
 
-void ReadInsertFile(Document& document, SubjectHunk& target, const std::string& path)
-{
-    std::ifstream in = OpenSourceFile(path);
-    try {
-        LineReader lines(in);
-        ReadInsert(document, target, lines);
-    } catch (const SourceError& error) {
-        throw SourceError("cannot read '" + path + "': " + error.what());
-    }
-}
-
 } // namespace zov

@@ -22,8 +22,7 @@ void ReadInsert(Document& document, SubjectHunk& target, LineReader& lines);
 // Opens a source file for reading; throws SourceError with the reason when it cannot.
 std::ifstream OpenSourceFile(const std::string& path);
 
-// The same from a file; throws SourceError when the file cannot be opened or read.
+// Reads a whole document from a file; throws SourceError when it cannot be opened or read.
 void ReadDocumentFile(Document& document, const std::string& path);
-void ReadInsertFile(Document& document, SubjectHunk& target, const std::string& path);
 
 } // namespace zov

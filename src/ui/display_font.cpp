@@ -2,7 +2,6 @@
 
 #include "ui/latin1.h"
 
-#include <QFontDatabase>
 #include <QFontInfo>
 
 #include <algorithm>
@@ -34,11 +33,6 @@ FontRecord RecordOfFont(const QFont& font)
     record.weight = static_cast<std::int16_t>(font.weight());
     record.italic = font.italic() ? 1 : 0;
     return record;
-}
-
-QFont FixedPitchFont()
-{
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont);
 }
 
 } // namespace zov::ui

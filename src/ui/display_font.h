@@ -14,7 +14,4 @@ QFont MakeDisplayFont(const FontRecord& record);
 // The record of a font the chooser returned: its face, pixel height, weight and italic.
 FontRecord RecordOfFont(const QFont& font);
 
-// The platform's fixed-pitch font, for text hunks shown monospaced.
-QFont FixedPitchFont();
-
 } // namespace zov::ui
