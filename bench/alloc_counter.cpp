@@ -34,12 +34,30 @@ void Uncounted(void* block) noexcept
 
 } // namespace
 
-void* operator new(std::size_t size) { return Counted(size); }
-void* operator new[](std::size_t size) { return Counted(size); }
-void operator delete(void* block) noexcept { Uncounted(block); }
-void operator delete[](void* block) noexcept { Uncounted(block); }
-void operator delete(void* block, std::size_t) noexcept { Uncounted(block); }
-void operator delete[](void* block, std::size_t) noexcept { Uncounted(block); }
+void* operator new(std::size_t size)
+{
+    return Counted(size);
+}
+void* operator new[](std::size_t size)
+{
+    return Counted(size);
+}
+void operator delete(void* block) noexcept
+{
+    Uncounted(block);
+}
+void operator delete[](void* block) noexcept
+{
+    Uncounted(block);
+}
+void operator delete(void* block, std::size_t) noexcept
+{
+    Uncounted(block);
+}
+void operator delete[](void* block, std::size_t) noexcept
+{
+    Uncounted(block);
+}
 
 namespace zov::bench {
 

@@ -114,8 +114,8 @@ double Since(Clock::time_point start)
 
 int main()
 {
-    std::printf("%10s %12s %10s %10s %12s %12s %12s\n", "hunks", "outline MB", "check s",
-                "--all s", "ns per hunk", "check KB", "bytes/hunk");
+    std::printf("%10s %12s %10s %10s %12s %12s %12s\n", "hunks", "outline MB", "check s", "--all s",
+                "ns per hunk", "check KB", "bytes/hunk");
     for (std::size_t count : {250000, 500000, 1000000}) {
         zov::Document document;
         zov::bench::ResetPeak();

@@ -52,12 +52,15 @@ public:
     }
 
 private:
-    std::size_t Pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
+    std::size_t Pick(std::size_t n)
+    {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
+    }
 
     std::string Words(std::size_t length)
     {
-        static const char* words[] = {"the", "lamp", "door", "is", "under", "north", "key",
-                                      "look", "behind", "cellar", "you", "must", "open", "a"};
+        static const char* words[] = {"the",  "lamp",   "door",   "is",  "under", "north", "key",
+                                      "look", "behind", "cellar", "you", "must",  "open",  "a"};
         std::string text;
         while (text.size() < length) {
             if (!text.empty())
@@ -153,7 +156,8 @@ private:
                                       : (Leaf(picture, depth + 1), *picture.members.back().hunk());
             const auto x = static_cast<std::int16_t>(Pick(600));
             const auto y = static_cast<std::int16_t>(Pick(400));
-            spot.hotSpot = {x, y, static_cast<std::int16_t>(x + 40), static_cast<std::int16_t>(y + 30)};
+            spot.hotSpot = {x, y, static_cast<std::int16_t>(x + 40),
+                            static_cast<std::int16_t>(y + 30)};
             used_ += 24;
         }
     }
@@ -255,8 +259,8 @@ int main(int argc, char** argv)
         Generate(argv[3], std::stoul(argv[2]) * 1000 * 1000);
         return 0;
     }
-    const fs::path folder = fs::path(argc > 1 ? argv[1] : fs::temp_directory_path().string()) /
-                            "zov-source-bench";
+    const fs::path folder =
+        fs::path(argc > 1 ? argv[1] : fs::temp_directory_path().string()) / "zov-source-bench";
     fs::create_directories(folder);
     const fs::path copy = folder / "copy.95a";
     const fs::path written = folder / "written.95a";
@@ -281,8 +285,8 @@ int main(int argc, char** argv)
         const double mb = size / 1e6;
         std::printf("%-10s %10.1f %9.3f %9.3f %9.3f %9.2f %10.1f %10.2f %9.4f\n", name.c_str(), mb,
                     best, fastest.read, fastest.write, (fastest.read + fastest.write) / best,
-                    static_cast<double>(fastest.peak) / 1e6, static_cast<double>(fastest.peak) / size,
-                    (fastest.read + fastest.write) / mb);
+                    static_cast<double>(fastest.peak) / 1e6,
+                    static_cast<double>(fastest.peak) / size, (fastest.read + fastest.write) / mb);
         std::fflush(stdout);
     };
 

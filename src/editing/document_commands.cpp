@@ -26,7 +26,8 @@ public:
     explicit DialogReporter(Platform& platform) : platform_(platform) {}
     Answer Report(Hunk& hunk, Rule rule) override
     {
-        const auto end = platform_.ShowError(Owner::Frame(), hunk.title, std::string(RuleMessage(rule)));
+        const auto end =
+            platform_.ShowError(Owner::Frame(), hunk.title, std::string(RuleMessage(rule)));
         return end == kEndOk ? Answer::ShowIt : Answer::Later;
     }
 
@@ -60,9 +61,8 @@ const std::vector<std::pair<std::string, std::string>>& ZovFileFilters()
 void DocumentCommands::New()
 {
     const InputAnswer answer = platform_.Input(
-        Owner::Frame(),
-        {InputForm::Plain, "Create New File", "Enter a title for the main [subject] hunk",
-         "New Title", 81, false});
+        Owner::Frame(), {InputForm::Plain, "Create New File",
+                         "Enter a title for the main [subject] hunk", "New Title", 81, false});
     if (answer.endCode == kEndCancel)
         return;
     auto root = std::make_unique<SubjectHunk>(nullptr);
@@ -111,8 +111,8 @@ bool DocumentCommands::Save()
 bool DocumentCommands::SaveAs()
 {
     if (!document_.root) {
-        platform_.MessageBox(Owner::Frame(), "There is no outline to save.", "Save As",
-                             Buttons::Ok, Icon::Stop);
+        platform_.MessageBox(Owner::Frame(), "There is no outline to save.", "Save As", Buttons::Ok,
+                             Icon::Stop);
         return false;
     }
     const auto path = platform_.SaveFileName(Owner::Frame(), SourceFileRequest(false));
@@ -135,9 +135,9 @@ void DocumentCommands::RenameFile()
     Hunk* root = document_.root.get();
     if (!root)
         return;
-    const InputAnswer answer =
-        platform_.Input(Owner::Frame(), {InputForm::Plain, "Rename File",
-                                         "Enter the new name for this file.", root->title, 79, false});
+    const InputAnswer answer = platform_.Input(Owner::Frame(), {InputForm::Plain, "Rename File",
+                                                                "Enter the new name for this file.",
+                                                                root->title, 79, false});
     if (answer.endCode == kEndCancel)
         return;
     root->title = answer.text;
@@ -156,8 +156,8 @@ void DocumentCommands::ShowRoot()
 void DocumentCommands::InfoHunk()
 {
     zov::InfoHunk& info = *document_.infoHunk;
-    InfoTexts texts{info.author,  info.publisher,  info.copyright,
-                    info.notice,  info.authorNote, info.gameNote};
+    InfoTexts texts{info.author, info.publisher,  info.copyright,
+                    info.notice, info.authorNote, info.gameNote};
     if (platform_.EditInfo(Owner::Frame(), texts) != kEndOk)
         return;
     info.author = texts.author;
@@ -180,7 +180,8 @@ void DocumentCommands::ErrorCheck()
 void DocumentCommands::OutputName()
 {
     const std::string initial = document_.outputName.empty() ? "*.ZOV" : document_.outputName;
-    const auto path = platform_.SaveFileName(Owner::Frame(), {ZovFileFilters(), initial, "ZOV", false});
+    const auto path =
+        platform_.SaveFileName(Owner::Frame(), {ZovFileFilters(), initial, "ZOV", false});
     if (!path)
         return;
     document_.outputName = *path;
@@ -190,7 +191,8 @@ void DocumentCommands::OutputName()
 void DocumentCommands::HeaderName()
 {
     const std::string initial = document_.headerName.empty() ? "*.ZOV" : document_.headerName;
-    const auto path = platform_.OpenFileName(Owner::Frame(), {ZovFileFilters(), initial, "ZOV", true});
+    const auto path =
+        platform_.OpenFileName(Owner::Frame(), {ZovFileFilters(), initial, "ZOV", true});
     if (!path)
         return;
     document_.headerName = *path;

@@ -10,9 +10,9 @@ namespace {
 // Which rules a kind adds to the four that every hunk is checked against.
 struct KindRules
 {
-    bool lineCount;  // TooManyLines
-    bool lineChars;  // TextNotAscii
-    bool members;    // a container: its members are checked after it
+    bool lineCount; // TooManyLines
+    bool lineChars; // TextNotAscii
+    bool members;   // a container: its members are checked after it
 };
 
 KindRules RulesOf(HunkKind kind)

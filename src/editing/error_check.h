@@ -12,9 +12,10 @@ class Hunk;
 class WindowHost;
 
 // The rules, in the order a hunk is checked against them.
-enum class Rule : std::uint8_t {
-    Empty,         // no members (a HyperPNG picture may be empty)
-    TitleTooLong,  // more than 78 characters
+enum class Rule : std::uint8_t
+{
+    Empty,        // no members (a HyperPNG picture may be empty)
+    TitleTooLong, // more than 78 characters
     NoTitle,
     TitleNotAscii, // a character below 32 or above 127
     TooManyLines,  // comments, credits: more than ten stored lines
@@ -28,7 +29,11 @@ std::string_view RuleMessage(Rule rule);
 class ErrorReporter
 {
 public:
-    enum class Answer { ShowIt, Later };
+    enum class Answer
+    {
+        ShowIt,
+        Later
+    };
     virtual ~ErrorReporter() = default;
     virtual Answer Report(Hunk& hunk, Rule rule) = 0;
 };
@@ -43,7 +48,12 @@ bool Validate(Hunk& hunk, ErrorReporter& reporter, WindowHost* host = nullptr);
 bool ValidateAll(Hunk& hunk, ErrorReporter& reporter);
 
 // Running the check on the document.
-enum class CheckOutcome { NoFile, NoErrors, Errors };
+enum class CheckOutcome
+{
+    NoFile,
+    NoErrors,
+    Errors
+};
 CheckOutcome RunErrorCheck(Document& document, ErrorReporter& reporter, WindowHost* host);
 // "No file has been loaded.", or one of the two final messages.
 std::string_view OutcomeMessage(CheckOutcome outcome);

@@ -18,7 +18,12 @@ class HunkWindow;
 // The window a dialog or message box belongs to.
 struct Owner
 {
-    enum class Kind : std::uint8_t { None, Frame, Window };
+    enum class Kind : std::uint8_t
+    {
+        None,
+        Frame,
+        Window
+    };
     Kind kind = Kind::Frame;
     HunkWindow* window = nullptr;
 
@@ -31,10 +36,26 @@ struct Owner
     }
 };
 
-enum class Buttons : std::uint8_t { Ok, YesNo, YesNoCancel };
-enum class Icon : std::uint8_t { None, Stop, Information };
+enum class Buttons : std::uint8_t
+{
+    Ok,
+    YesNo,
+    YesNoCancel
+};
+enum class Icon : std::uint8_t
+{
+    None,
+    Stop,
+    Information
+};
 // The buttons' end codes.
-enum class Button : std::uint8_t { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+enum class Button : std::uint8_t
+{
+    Ok = 1,
+    Cancel = 2,
+    Yes = 6,
+    No = 7
+};
 
 // The dialog end codes: OK and Cancel; the title dialog's forms end OK with the choice.
 inline constexpr std::uint16_t kEndOk = 1;
@@ -43,7 +64,8 @@ inline constexpr std::uint16_t kEndSibling = 201;
 inline constexpr std::uint16_t kEndChild = 202;
 
 // The forms of the title dialog.
-enum class InputForm : std::uint8_t {
+enum class InputForm : std::uint8_t
+{
     OneLine, // caption, prompt, entry; OK ends with 1
     Plain,   // OK ends with Child (202)
     Choice,  // adds Sibling / Child
@@ -63,8 +85,8 @@ struct InputRequest
 struct InputAnswer
 {
     std::uint16_t endCode = kEndCancel;
-    std::string text;  // on OK, the entered text
-    HotSpot hotSpot;   // on OK in the hot-spot form; all zero in the others
+    std::string text; // on OK, the entered text
+    HotSpot hotSpot;  // on OK in the hot-spot form; all zero in the others
 };
 
 struct HunkRequest
@@ -109,7 +131,11 @@ struct FontRecord
     std::string faceName = "System";
 };
 
-enum class Pointer : std::uint8_t { Arrow, Hourglass };
+enum class Pointer : std::uint8_t
+{
+    Arrow,
+    Hourglass
+};
 
 class Platform
 {

@@ -117,7 +117,9 @@ bool PositionInParent(const Hunk& hunk, std::size_t& position)
     if (!parent)
         return false;
     const Members& siblings = parent->members;
-    auto holds = [&](std::size_t at) { return at < siblings.size() && siblings[at].hunk() == &hunk; };
+    auto holds = [&](std::size_t at) {
+        return at < siblings.size() && siblings[at].hunk() == &hunk;
+    };
     if (!holds(hunk.positionHint)) {
         // The outline changed since: renumber all siblings at once.
         for (std::size_t i = 0; i < siblings.size(); ++i)

@@ -36,10 +36,10 @@ public:
     ~Member();
 
     bool IsHunk() const { return std::holds_alternative<std::unique_ptr<Hunk>>(item_); }
-    Hunk* hunk() const;                      // null for a text line
-    const TextLine* line() const;            // null for a hunk
+    Hunk* hunk() const;           // null for a text line
+    const TextLine* line() const; // null for a hunk
     TextLine* line();
-    std::unique_ptr<Hunk> ReleaseHunk();     // takes the hunk out; the member is then empty
+    std::unique_ptr<Hunk> ReleaseHunk(); // takes the hunk out; the member is then empty
 
 private:
     std::variant<TextLine, std::unique_ptr<Hunk>> item_;
@@ -75,13 +75,13 @@ public:
                        std::size_t depth, bool withLinks);
 
     std::string title;
-    HunkWindow* window = nullptr;  // the window that shows this hunk, not owned
+    HunkWindow* window = nullptr; // the window that shows this hunk, not owned
     Members members;
-    Hunk* parent = nullptr;        // not owned
-    std::string_view className;    // KindCode + "_ICON"
+    Hunk* parent = nullptr;     // not owned
+    std::string_view className; // KindCode + "_ICON"
     bool startsHint = false;
     HotSpot hotSpot;
-    std::uint32_t sourceLine = 0;  // number of the header line it was read from, 0 when none
+    std::uint32_t sourceLine = 0; // number of the header line it was read from, 0 when none
     // Where the hunk stood in its parent's members when last looked up: a hint, always checked.
     mutable std::uint32_t positionHint = 0;
 

@@ -6,7 +6,8 @@
 namespace zov {
 
 // Every kind of hunk the outline knows.
-enum class HunkKind : std::uint8_t {
+enum class HunkKind : std::uint8_t
+{
     Subject,
     Comment,
     Credit,

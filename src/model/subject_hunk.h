@@ -5,7 +5,8 @@
 namespace zov {
 
 // The creation dialog's answer: where a new hunk goes.
-enum class Choice : std::uint16_t {
+enum class Choice : std::uint16_t
+{
     Cancel = 2,
     Sibling = 201,
     Child = 202,

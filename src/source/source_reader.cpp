@@ -19,7 +19,13 @@ namespace {
 // Hunks are placed by indentation level 0 to 20; deeper lines go to the parent of level 20.
 constexpr std::size_t kLevels = 21;
 
-enum class LineClass { Comment, Blank, Header, Payload };
+enum class LineClass
+{
+    Comment,
+    Blank,
+    Header,
+    Payload
+};
 
 // A line split into its level (pairs of leading blanks), the escape backquote and the content.
 struct SourceLine
@@ -111,7 +117,12 @@ public:
     void Run();
 
 private:
-    enum class Payload { Text, Embedding, Path };
+    enum class Payload
+    {
+        Text,
+        Embedding,
+        Path
+    };
     struct Frame
     {
         Hunk* hunk;
@@ -154,7 +165,7 @@ private:
     std::array<SubjectHunk*, kLevels> levelParents_{};
     SourceLine pending_;
     bool hasPending_ = false;
-    std::vector<Frame> frames_;        // the payloads being read, innermost last
+    std::vector<Frame> frames_; // the payloads being read, innermost last
     std::vector<LinkPath> pendingLinks_;
     std::vector<std::unique_ptr<Hunk>> replacedRoots_; // alive until the read is over
 };

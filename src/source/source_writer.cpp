@@ -175,8 +175,8 @@ void SourceWriter::Path(const LinkHunk& link, std::size_t level)
     const std::string_view rootTitle = chain.front()->title;
     Indent(level + 1);
     // Unescaped, such a line would read as a blank, a comment or a line of another level.
-    Escaped(rootTitle, rootTitle.empty() || rootTitle.front() == ' ' ||
-                           rootTitle.front() == '`' || rootTitle.front() == ';');
+    Escaped(rootTitle, rootTitle.empty() || rootTitle.front() == ' ' || rootTitle.front() == '`' ||
+                           rootTitle.front() == ';');
     EndLine();
     for (std::size_t i = 1; i < chain.size(); ++i) {
         Indent(level + 1);

@@ -4,7 +4,8 @@
 
 namespace zov::ui {
 
-enum Command : int {
+enum Command : int
+{
     kNew = 24329,
     kOpen = 24330,
     kSave = 24333,

@@ -10,8 +10,7 @@
 
 namespace zov::ui {
 
-HunkWindowBase::HunkWindowBase(Hunk& hunk, MainWindow& frame)
-    : hunk_(&hunk), frame_(frame)
+HunkWindowBase::HunkWindowBase(Hunk& hunk, MainWindow& frame) : hunk_(&hunk), frame_(frame)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAccessibleName(ToQt(hunk.title));

@@ -177,13 +177,11 @@ void MainWindow::FillWindowMenu()
     windowListActions_.push_back(windowMenu_->addSeparator());
     for (int i = 0; i < windows.size(); ++i) {
         QMdiSubWindow* sub = windows[i];
-        QAction* entry = windowMenu_->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(sub->windowTitle()));
+        QAction* entry =
+            windowMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(sub->windowTitle()));
         entry->setCheckable(true);
         entry->setChecked(sub == mdi_->activeSubWindow());
-        connect(entry, &QAction::triggered, this, [this, sub] {
-            mdi_->setActiveSubWindow(sub);
-        });
+        connect(entry, &QAction::triggered, this, [this, sub] { mdi_->setActiveSubWindow(sub); });
         windowListActions_.push_back(entry);
     }
 }
@@ -281,8 +279,8 @@ void MainWindow::AddHunkWindow(HunkWindowBase* window)
     Hunk& hunk = *window->hunk();
     QMdiSubWindow* sub = mdi_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setObjectName(QString::fromLatin1(hunk.className.data(),
-                                           static_cast<qsizetype>(hunk.className.size())));
+    sub->setObjectName(
+        QString::fromLatin1(hunk.className.data(), static_cast<qsizetype>(hunk.className.size())));
     sub->setWindowTitle(ToQt(hunk.title));
     if (FactsOf(hunk.kind()).hasIcon)
         sub->setWindowIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(sub->objectName())));

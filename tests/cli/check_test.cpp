@@ -82,10 +82,13 @@ TEST_F(Check, RulesAndTheirOrder)
          "F:2: COMM \"\": " + kNoTitle + "\nF:2: COMM \"\": " + kTenLines + "\n", ""},
         {"ten lines pass", "[SUBJ] R\n  [COMM] c\n" + Lines(10), "", ""},
         {"78 characters pass, 79 do not",
-         "[SUBJ] R\n  [COMM] " + title78 + "\n" + Lines(1) + "  [COMM] " + title79 + "\n" + Lines(1),
+         "[SUBJ] R\n  [COMM] " + title78 + "\n" + Lines(1) + "  [COMM] " + title79 + "\n" +
+             Lines(1),
          "F:4: COMM \"" + title79 + "\": " + kTooLong + "\n", ""},
         {"character 127 passes, a tab does not",
-         "[SUBJ] R\n  [COMM] a\x7f" "b\n" + Lines(1) + "  [COMM] a\tb\n" + Lines(1),
+         "[SUBJ] R\n  [COMM] a\x7f"
+         "b\n" +
+             Lines(1) + "  [COMM] a\tb\n" + Lines(1),
          "F:4: COMM \"a\tb\": " + kTitleChars + "\n", ""},
         {"A fails before B is looked at",
          "[SUBJ] R\n  [SUBJ] A\n  [SUBJ] " + title79 + "\n    [BLAN] -\n",
@@ -94,10 +97,11 @@ TEST_F(Check, RulesAndTheirOrder)
         {"a failing container hides its members; --all looks inside",
          "[SUBJ] R\n  [SUBJ] \n    [COMM] empty\n  [COMM] after\n",
          "F:2: SUBJ \"\": " + kNoTitle + "\n",
-         "F:2: SUBJ \"\": " + kNoTitle + "\nF:3: COMM \"empty\": " + kEmpty + "\nF:4: COMM \"after\": " +
-             kEmpty + "\n"},
+         "F:2: SUBJ \"\": " + kNoTitle + "\nF:3: COMM \"empty\": " + kEmpty +
+             "\nF:4: COMM \"after\": " + kEmpty + "\n"},
         {"an empty picture passes, an empty hint does not",
-         "[SUBJ] R\n  [HYPE] p\n    pic.png\n  [HINT] h\n", "F:4: HINT \"h\": " + kEmpty + "\n", ""},
+         "[SUBJ] R\n  [HYPE] p\n    pic.png\n  [HINT] h\n", "F:4: HINT \"h\": " + kEmpty + "\n",
+         ""},
         {"a hint reports its code at that moment; its text lines pass",
          "[SUBJ] R\n  [HINT] h\n    `>> caf\xe9\n    [TEXT] \n      0 0\n",
          "F:4: TEXT \"\": " + kEmpty + "\nF:4: TEXT \"\": " + kNoTitle + "\n", ""},
@@ -109,7 +113,8 @@ TEST_F(Check, RulesAndTheirOrder)
         {"placeholder kinds are never empty",
          "[SUBJ] R\n  [GIFA] g\n    \n  [SOUN] s\n    \n  [BLAN] -\n  [LINK] l\n  [OVER] o\n", "",
          ""},
-        {"the info hunk is not checked", "[SUBJ] R\n  [BLAN] -\n[INFO] \n  `author=caf\xe9\n", "", ""},
+        {"the info hunk is not checked", "[SUBJ] R\n  [BLAN] -\n[INFO] \n  `author=caf\xe9\n", "",
+         ""},
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -38,8 +38,8 @@ Outcome RunProgram(const std::string& arguments)
     const fs::path folder = fs::temp_directory_path();
     const fs::path out = folder / ("zovsrc-" + name + ".out");
     const fs::path err = folder / ("zovsrc-" + name + ".err");
-    const std::string command = std::string(ZOVSRC_PATH) + " " + arguments + " >" + out.string() +
-                                " 2>" + err.string();
+    const std::string command =
+        std::string(ZOVSRC_PATH) + " " + arguments + " >" + out.string() + " 2>" + err.string();
     const int raw = std::system(command.c_str());
     Outcome outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
     fs::remove(out);
@@ -59,9 +59,9 @@ class Zovsrc : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder_ = fs::temp_directory_path() / ("zovsrc-" + std::string(::testing::UnitTest::GetInstance()
-                                                                           ->current_test_info()
-                                                                           ->name()));
+        folder_ = fs::temp_directory_path() /
+                  ("zovsrc-" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }

@@ -94,8 +94,8 @@ TEST_F(Commands, OpenReplacesTheOutlineAndReadsTheNamesFromTheSettings)
     EXPECT_EQ(asked.defaultExtension, "95a");
     EXPECT_TRUE(asked.mustExist);
     ASSERT_EQ(asked.filters.size(), 5u);
-    EXPECT_EQ(asked.filters[3], (std::pair<std::string, std::string>{"All ZOV Source Files",
-                                                                      "*.91a;*.95a;*.96a"}));
+    EXPECT_EQ(asked.filters[3],
+              (std::pair<std::string, std::string>{"All ZOV Source Files", "*.91a;*.95a;*.96a"}));
 }
 
 TEST_F(Commands, OpenOfAFileThatCannotBeReadChangesNothing)
@@ -133,16 +133,18 @@ TEST_F(Commands, SavingWithoutAnOutlineWritesNothingAndSaysSo)
     EXPECT_FALSE(commands_.Save());
     EXPECT_FALSE(commands_.SaveAs());
     EXPECT_TRUE(fs::is_empty(folder_));
-    EXPECT_EQ(platform_.log, (std::vector<std::string>{
-                                 "box Save: There is no outline to save. [stop]", "unscripted",
-                                 "box Save As: There is no outline to save. [stop]", "unscripted"}));
+    EXPECT_EQ(platform_.log,
+              (std::vector<std::string>{
+                  "box Save: There is no outline to save. [stop]", "unscripted",
+                  "box Save As: There is no outline to save. [stop]", "unscripted"}));
 }
 
 TEST_F(Commands, RenameShowRootInfoHunkAndVersion)
 {
     commands_.RenameFile(); // no root: nothing
     commands_.ShowRoot();
-    EXPECT_EQ(platform_.log, (std::vector<std::string>{"box No Root: No Root [stop]", "unscripted"}));
+    EXPECT_EQ(platform_.log,
+              (std::vector<std::string>{"box No Root: No Root [stop]", "unscripted"}));
 
     platform_.inputs.push_back(Typed(std::string(80, 'r')));
     commands_.New();

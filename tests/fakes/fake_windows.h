@@ -43,9 +43,15 @@ public:
         hunk = nullptr;
         return true;
     }
-    void SetCaption(std::string_view caption) override { log_.push_back("caption " + std::string(caption)); }
+    void SetCaption(std::string_view caption) override
+    {
+        log_.push_back("caption " + std::string(caption));
+    }
     void AppendEntry(std::string_view line) override { entries.emplace_back(line); }
-    void ReplaceEntry(std::size_t index, std::string_view line) override { entries.at(index) = line; }
+    void ReplaceEntry(std::size_t index, std::string_view line) override
+    {
+        entries.at(index) = line;
+    }
     long SelectedEntry() const override { return selected; }
     void SelectEntry(long index) override { selected = index; }
     void EmbedAtCaret(Hunk& added) override { log_.push_back("embed " + added.title); }

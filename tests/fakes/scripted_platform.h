@@ -19,8 +19,8 @@ public:
     std::deque<Button> buttons;
     std::deque<InputAnswer> inputs;
     std::deque<HunkAnswer> hunks;
-    std::deque<std::optional<InfoTexts>> infos;  // nullopt: Cancel
-    std::deque<std::uint16_t> errors;            // 1 show it, 2 later
+    std::deque<std::optional<InfoTexts>> infos; // nullopt: Cancel
+    std::deque<std::uint16_t> errors;           // 1 show it, 2 later
     std::deque<std::optional<std::string>> fileNames;
     std::deque<std::optional<FontRecord>> fonts; // nullopt: Cancel
 
@@ -35,7 +35,9 @@ public:
                       Buttons kind, Icon icon) override
     {
         log.push_back("box " + caption + ": " + text + Describe(owner) +
-                      (icon == Icon::Stop ? " [stop]" : icon == Icon::Information ? " [info]" : ""));
+                      (icon == Icon::Stop          ? " [stop]"
+                       : icon == Icon::Information ? " [info]"
+                                                   : ""));
         if (buttons.empty()) {
             log.push_back("unscripted");
             return kind == Buttons::Ok ? Button::Ok : Button::Cancel;

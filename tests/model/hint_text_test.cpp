@@ -53,13 +53,20 @@ TEST(HintText, RebuildingFollowsTheReferenceLines)
         std::vector<std::string> unplaced; // listed hunks that no reference reached
     };
     const Case cases[] = {
-        {"references in order", "HUNK\nordinary text\n>> HUNK\n",
-         {"HUNK A", "| ordinary text", ">> HUNK B"}, {}},
+        {"references in order",
+         "HUNK\nordinary text\n>> HUNK\n",
+         {"HUNK A", "| ordinary text", ">> HUNK B"},
+         {}},
         {"one reference for two hunks", ">> HUNK\n", {">> HUNK A"}, {"B"}},
         {"three references for two hunks", "HUNK\nHUNK\nHUNK", {"HUNK A", "HUNK B"}, {}},
-        {"empty lines go, a blank stays", ">> a\n\n \n\nHUNK\nHUNK\n", {"| >> a", "|  ", "HUNK A", "HUNK B"}, {}},
-        {"reference lines must be whole", " HUNK\nHUNK \nhunk\n",
-         {"|  HUNK", "| HUNK ", "| hunk"}, {"A", "B"}},
+        {"empty lines go, a blank stays",
+         ">> a\n\n \n\nHUNK\nHUNK\n",
+         {"| >> a", "|  ", "HUNK A", "HUNK B"},
+         {}},
+        {"reference lines must be whole",
+         " HUNK\nHUNK \nhunk\n",
+         {"|  HUNK", "| HUNK ", "| hunk"},
+         {"A", "B"}},
         {"nothing at all", "", {}, {"A", "B"}},
     };
     for (const Case& c : cases) {

@@ -83,13 +83,29 @@ TEST(InfoHunk, ParsingKeyLines)
     };
     const Case cases[] = {
         {"only an author: publisher kept, multi-line fields emptied",
-         {"author=Me"}, "Me", "Generic Publisher", "", ""},
+         {"author=Me"},
+         "Me",
+         "Generic Publisher",
+         "",
+         ""},
         {"pieces without a backslash join without a blank",
-         {"copyright=abc", "copyright=def"}, "Pellarin", "Generic Publisher", "abcdef", ""},
-        {"a backslash becomes a blank", {">one\\", ">two"}, "Pellarin", "Generic Publisher", "",
+         {"copyright=abc", "copyright=def"},
+         "Pellarin",
+         "Generic Publisher",
+         "abcdef",
+         ""},
+        {"a backslash becomes a blank",
+         {">one\\", ">two"},
+         "Pellarin",
+         "Generic Publisher",
+         "",
          "one two"},
         {"the last author wins, keys are lower case only",
-         {"author=A", "Author=B", "author=C", "junk"}, "C", "Generic Publisher", "", ""},
+         {"author=A", "Author=B", "author=C", "junk"},
+         "C",
+         "Generic Publisher",
+         "",
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

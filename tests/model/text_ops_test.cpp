@@ -79,7 +79,8 @@ TEST(WrapPiece, LosesNoCharacterAndStoredPiecesComeBackWhole)
         std::size_t back = 0;
         for (char c : joined)
             back += (c == ' ' || c == '\\') ? 0 : 1;
-        EXPECT_EQ(back, kept - static_cast<std::size_t>(std::count(text.begin(), text.end(), '\\')));
+        EXPECT_EQ(back,
+                  kept - static_cast<std::size_t>(std::count(text.begin(), text.end(), '\\')));
     }
 }
 

@@ -31,7 +31,8 @@ inline void DumpHunk(const Hunk& hunk, std::size_t depth, std::string& out)
         out += " {" + std::to_string(overlay->targetX) + " " + std::to_string(overlay->targetY) +
                " " + overlay->pictureFile + "}";
     if (auto* text = hunk_cast<TextHunk>(&hunk))
-        out += " {" + std::to_string(text->monospaced) + " " + std::to_string(text->wordWrapped) + "}";
+        out +=
+            " {" + std::to_string(text->monospaced) + " " + std::to_string(text->wordWrapped) + "}";
     if (auto* link = hunk_cast<LinkHunk>(&hunk)) {
         out += " ->";
         if (!link->target)

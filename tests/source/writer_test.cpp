@@ -65,7 +65,8 @@ TEST(Writer, ValuesThatWouldReadBackOtherwiseAreEscaped)
          "[SUBJ] R\n  [GIFA] g\n    `  spaced.gif\n  [SOUN] s\n    ``quoted.wav\n[INFO] -\n"},
         {"a root title that is empty, or begins with a blank, a backquote or a semicolon",
          "[SUBJ] ;R\n  [LINK] l\n    `;R\n", "[SUBJ] ;R\n  [LINK] l\n    `;R\n[INFO] -\n"},
-        {"an empty root title", "[SUBJ] \n  [LINK] l\n    `\n", "[SUBJ] \n  [LINK] l\n    `\n[INFO] -\n"},
+        {"an empty root title", "[SUBJ] \n  [LINK] l\n    `\n",
+         "[SUBJ] \n  [LINK] l\n    `\n[INFO] -\n"},
         {"a title that ends like a hot spot gets the hunk's own",
          "[SUBJ] R\n  [COMM] Map [(1, 2), (3, 4)] [(0, 0), (0, 0)]\n",
          "[SUBJ] R\n  [COMM] Map [(1, 2), (3, 4)] [(0, 0), (0, 0)]\n[INFO] -\n"},
@@ -94,7 +95,8 @@ TEST(Writer, LinkPathsFollowTheTargetAndCountTextLines)
     auto* link = hunk_cast<LinkHunk>(root.members[3].hunk());
     link->target = root.members[1].hunk(); // B
     root.members.insert(root.members.begin(), Member(std::make_unique<SubjectHunk>(&root)));
-    EXPECT_TRUE(Write(*document).find(Crlf("  [LINK] to c\n    R\n    2 B\n")) != std::string::npos);
+    EXPECT_TRUE(Write(*document).find(Crlf("  [LINK] to c\n    R\n    2 B\n")) !=
+                std::string::npos);
 
     // A target taken out of the outline writes no path.
     std::unique_ptr<Hunk> b = root.members[2].ReleaseHunk();

@@ -1,5 +1,6 @@
-// The main of the Qt tests: the editor's application object on the offscreen platform, the C locale, and a settings folder and a
-// home of their own, all set before the application object exists.
+// The main of the Qt tests: the editor's application object on the offscreen platform, the C
+// locale, and a settings folder and a home of their own, all set before the application object
+// exists.
 
 #include "app/zovedit/editor_application.h"
 

@@ -56,9 +56,9 @@ bool CrashBackup::WriteFile()
 
 void CrashBackup::TellOutcome(bool saved)
 {
-    const std::string text = saved ? "File successfully saved as " + path_ + "."
-                                   : "Error during save of file.  Partial save if any stored as " +
-                                         path_ + ".";
+    const std::string text =
+        saved ? "File successfully saved as " + path_ + "."
+              : "Error during save of file.  Partial save if any stored as " + path_ + ".";
     platform_.MessageBox(Owner::None(), text, "Fatal Error", Buttons::Ok, Icon::Stop);
 }
 

@@ -61,9 +61,8 @@ int RunEditor(int argc, char** argv)
     const auto fail = [&editor](const std::string& message) { editor.Fail(message); };
     application.SetFailureHandler(fail);
     ui::SetFatalHandler(fail);
-    InstallRuntimeErrorHook([&editor](const std::string& message) {
-        editor.FailAfterSignal(message);
-    });
+    InstallRuntimeErrorHook(
+        [&editor](const std::string& message) { editor.FailAfterSignal(message); });
 
     editor.frame().resize(900, 650);
     editor.frame().show();

@@ -41,7 +41,9 @@ void InstallRuntimeErrorHook(std::function<void(const std::string&)> handler)
     alternate.ss_sp = stack.data();
     alternate.ss_size = stack.size();
     sigaltstack(&alternate, nullptr);
-    struct sigaction action{};
+    struct sigaction action
+    {
+    };
     action.sa_sigaction = OnFatalSignal;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);

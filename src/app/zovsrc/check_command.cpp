@@ -49,8 +49,8 @@ int RunCheck(const Args& args, std::ostream& out, std::ostream& err)
     if (!LoadDocument(document, file, err))
         return 2;
     PrintingReporter reporter(file, out);
-    const bool passed = all ? ValidateAll(*document.root, reporter)
-                            : Validate(*document.root, reporter, nullptr);
+    const bool passed =
+        all ? ValidateAll(*document.root, reporter) : Validate(*document.root, reporter, nullptr);
     const CheckOutcome outcome = passed ? CheckOutcome::NoErrors : CheckOutcome::Errors;
     out << OutcomeMessage(outcome) << '\n';
     return passed ? 0 : 1;

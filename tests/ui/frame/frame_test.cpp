@@ -12,14 +12,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QListView>
-#include <QMenu>
-#include <QTemporaryDir>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -66,9 +66,9 @@ TEST_F(Frame, CaptionMenusAndAccelerators)
     QStringList titles;
     for (QAction* popup : frame().menuBar()->actions())
         titles << popup->text();
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"),
-                                   QStringLiteral("&Add"), QStringLiteral("&Window"),
-                                   QStringLiteral("&Compile")}));
+    EXPECT_EQ(titles,
+              (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Add"),
+                           QStringLiteral("&Window"), QStringLiteral("&Compile")}));
     auto* helpBar = qobject_cast<QMenuBar*>(frame().menuBar()->cornerWidget(Qt::TopRightCorner));
     ASSERT_TRUE(helpBar);
     EXPECT_EQ(helpBar->actions().front()->text(), QStringLiteral("&Help"));
@@ -86,15 +86,16 @@ TEST_F(Frame, CaptionMenusAndAccelerators)
         int command;
         const char* key;
     };
-    const Key keys[] = {{201, "Ctrl+S"}, {202, "Ctrl+O"}, {203, "Ctrl+R"}, {204, "Ctrl+N"},
-                        {205, "Ctrl+G"}, {206, "Ctrl+B"}, {207, "Ctrl+Y"}, {208, "Ctrl+L"},
-                        {209, "Ctrl+E"}, {212, "Ctrl+T"}, {211, "Ctrl+D"}, {24320, "Ctrl+X"},
-                        {24321, "Ctrl+C"}, {24322, "Ctrl+V"}, {401, "F9"}, {24333, ""},
+    const Key keys[] = {{201, "Ctrl+S"},   {202, "Ctrl+O"},   {203, "Ctrl+R"}, {204, "Ctrl+N"},
+                        {205, "Ctrl+G"},   {206, "Ctrl+B"},   {207, "Ctrl+Y"}, {208, "Ctrl+L"},
+                        {209, "Ctrl+E"},   {212, "Ctrl+T"},   {211, "Ctrl+D"}, {24320, "Ctrl+X"},
+                        {24321, "Ctrl+C"}, {24322, "Ctrl+V"}, {401, "F9"},     {24333, ""},
                         {24323, ""}};
     for (const Key& key : keys) {
         SCOPED_TRACE(key.command);
         ASSERT_TRUE(frame().action(key.command));
-        EXPECT_EQ(frame().action(key.command)->shortcut(), QKeySequence(QString::fromLatin1(key.key)));
+        EXPECT_EQ(frame().action(key.command)->shortcut(),
+                  QKeySequence(QString::fromLatin1(key.key)));
     }
     for (QAction* item : frame().findChildren<QAction*>())
         EXPECT_TRUE(item->isEnabled());

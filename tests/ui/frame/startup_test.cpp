@@ -92,8 +92,8 @@ TEST(CrashBackup, MessagesAndTheOutlineInTheFile)
     platform.log.clear();
     EXPECT_TRUE(backup.Write("x"));
     EXPECT_EQ(Slurp(path), "[SUBJ] R\r\n  [COMM] c\r\n    `text\r\n[INFO] -\r\n  `author=A\r\n");
-    EXPECT_EQ(platform.log[2], "box Fatal Error: File successfully saved as " + path +
-                                   ". (no owner) [stop]");
+    EXPECT_EQ(platform.log[2],
+              "box Fatal Error: File successfully saved as " + path + ". (no owner) [stop]");
     EXPECT_EQ(RuntimeErrorMessage(11, 0x7f12345678abULL), "Runtime error 11 at 3456:78AB");
 }
 
@@ -160,7 +160,7 @@ TEST_F(CrashBackupDeathTest, AFailedSaveWritesTheWholeOutlineAndEndsWithStatusZe
         },
         ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(Slurp(backupPath), Slurp(kEveryKind)); // the whole outline and the info hunk
-    EXPECT_EQ(Slurp(file), Slurp(kEveryKind));      // the previous file kept
+    EXPECT_EQ(Slurp(file), Slurp(kEveryKind));       // the previous file kept
 }
 
 TEST_F(CrashBackupDeathTest, AFatalSignalStillWritesTheBackup)
