@@ -38,7 +38,7 @@ public:
 
     void Fill(zov::Document& document)
     {
-        document.ReplaceRoot(std::make_unique<zov::SubjectHunk>(nullptr));
+        document.ReplaceRoot(std::make_unique<zov::SubjectHunk>());
         auto& root = static_cast<zov::SubjectHunk&>(*document.root);
         root.title = "Generated Quest";
         made_ = 1;
@@ -50,10 +50,9 @@ public:
 private:
     Hunk& Add(Hunk& container, HunkKind kind, const char* title)
     {
-        auto hunk = zov::MakeHunk(kind, &container);
+        auto hunk = zov::MakeHunk(kind);
         hunk->title = title;
-        Hunk& added = *hunk;
-        container.members.emplace_back(std::move(hunk));
+        Hunk& added = container.AppendMember(std::move(hunk));
         ++made_;
         return added;
     }
@@ -61,7 +60,7 @@ private:
     void Text(Hunk& hunk, std::size_t lines)
     {
         for (std::size_t i = 0; i < lines; ++i)
-            hunk.members.emplace_back(zov::TextLine{"A plain line of text, as hints have them."});
+            hunk.AppendText("A plain line of text, as hints have them.");
     }
 
     void Subject(Hunk& container, std::size_t depth)

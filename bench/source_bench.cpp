@@ -41,7 +41,7 @@ public:
 
     void Fill(zov::Document& document)
     {
-        document.ReplaceRoot(std::make_unique<zov::SubjectHunk>(nullptr));
+        document.ReplaceRoot(std::make_unique<zov::SubjectHunk>());
         auto& root = static_cast<zov::SubjectHunk&>(*document.root);
         root.title = "Generated Quest";
         while (used_ < budget_)
@@ -72,11 +72,10 @@ private:
 
     Hunk& Add(zov::SubjectHunk& container, HunkKind kind, std::size_t depth)
     {
-        auto hunk = zov::MakeHunk(kind, &container);
+        auto hunk = zov::MakeHunk(kind);
         hunk->title = Words(12 + Pick(30));
         used_ += 2 * depth + 10 + hunk->title.size();
-        Hunk& added = *hunk;
-        container.members.emplace_back(std::move(hunk));
+        Hunk& added = container.AppendMember(std::move(hunk));
         if (kind != HunkKind::Link)
             candidates_.push_back(&added);
         return added;
@@ -87,7 +86,7 @@ private:
         for (std::size_t i = 0; i < count; ++i) {
             std::string line = prefix + Words(20 + Pick(45));
             used_ += 2 * depth + 3 + line.size();
-            hunk.members.emplace_back(zov::TextLine{std::move(line)});
+            hunk.AppendText(std::move(line));
         }
     }
 
@@ -141,7 +140,7 @@ private:
             Lines(hint, 1 + Pick(2), depth + 1, ">> ");
             if (Pick(4) == 0) {
                 Leaf(hint, depth + 1);
-                static_cast<Hunk*>(hint.members.back().hunk())->startsHint = Pick(2) == 0;
+                static_cast<Hunk*>(hint.members().back().hunk())->startsHint = Pick(2) == 0;
             }
         }
     }
@@ -152,8 +151,9 @@ private:
         used_ += 2 * depth + 20;
         const std::size_t children = 1 + Pick(4);
         for (std::size_t i = 0; i < children; ++i) {
-            Hunk& spot = Pick(3) == 0 ? Add(picture, HunkKind::Overlay, depth + 1)
-                                      : (Leaf(picture, depth + 1), *picture.members.back().hunk());
+            Hunk& spot = Pick(3) == 0
+                             ? Add(picture, HunkKind::Overlay, depth + 1)
+                             : (Leaf(picture, depth + 1), *picture.members().back().hunk());
             const auto x = static_cast<std::int16_t>(Pick(600));
             const auto y = static_cast<std::int16_t>(Pick(400));
             spot.hotSpot = {x, y, static_cast<std::int16_t>(x + 40),
@@ -189,20 +189,16 @@ private:
 // A subject whose children are `count` links to each other, spread over the whole list.
 void SiblingLinks(zov::Document& document, std::size_t count)
 {
-    document.ReplaceRoot(std::make_unique<zov::SubjectHunk>(nullptr));
+    document.ReplaceRoot(std::make_unique<zov::SubjectHunk>());
     Hunk& root = *document.root;
     root.title = "Links";
-    auto subject = std::make_unique<zov::SubjectHunk>(&root);
-    subject->title = "All the links";
-    for (std::size_t i = 0; i < count; ++i) {
-        auto link = std::make_unique<zov::LinkHunk>(subject.get());
-        link->title = "link " + std::to_string(i);
-        subject->members.emplace_back(std::move(link));
-    }
+    Hunk& subject = root.AppendMember(std::make_unique<zov::SubjectHunk>());
+    subject.title = "All the links";
     for (std::size_t i = 0; i < count; ++i)
-        static_cast<zov::LinkHunk*>(subject->members[i].hunk())->target =
-            subject->members[(i * 7919 + 13) % count].hunk();
-    root.members.emplace_back(std::move(subject));
+        subject.AppendMember(std::make_unique<zov::LinkHunk>()).title = "link " + std::to_string(i);
+    for (std::size_t i = 0; i < count; ++i)
+        static_cast<zov::LinkHunk*>(subject.members()[i].hunk())->target =
+            subject.members()[(i * 7919 + 13) % count].hunk();
 }
 
 // The baseline: every line read with std::getline and written with its line end.

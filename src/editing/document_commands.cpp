@@ -65,7 +65,7 @@ void DocumentCommands::New()
                          "Enter a title for the main [subject] hunk", "New Title", 81, false});
     if (answer.endCode == kEndCancel)
         return;
-    auto root = std::make_unique<SubjectHunk>(nullptr);
+    auto root = std::make_unique<SubjectHunk>();
     root->title = answer.text;
     document_.ReplaceRoot(std::move(root));
     document_.root->OpenWindow(frame_);
@@ -141,8 +141,8 @@ void DocumentCommands::RenameFile()
     if (answer.endCode == kEndCancel)
         return;
     root->title = answer.text;
-    if (root->window)
-        root->window->SetCaption(root->title);
+    if (root->window())
+        root->window()->SetCaption(root->title);
 }
 
 void DocumentCommands::ShowRoot()

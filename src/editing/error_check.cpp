@@ -7,32 +7,6 @@
 namespace zov {
 namespace {
 
-// Which rules a kind adds to the four that every hunk is checked against.
-struct KindRules
-{
-    bool lineCount; // TooManyLines
-    bool lineChars; // TextNotAscii
-    bool members;   // a container: its members are checked after it
-};
-
-KindRules RulesOf(HunkKind kind)
-{
-    switch (kind) {
-    case HunkKind::Subject:
-    case HunkKind::Hint:
-    case HunkKind::HyperPng:
-        return {false, false, true};
-    case HunkKind::Comment:
-    case HunkKind::Credit:
-    case HunkKind::Version:
-        return {true, true, false};
-    case HunkKind::Text:
-        return {false, true, false};
-    default:
-        return {false, false, false};
-    }
-}
-
 // The hunk's own rules, all of them, in order; true when none is broken.
 bool CheckOwnRules(Hunk& hunk, ErrorReporter& reporter, WindowHost* host)
 {
@@ -42,7 +16,9 @@ bool CheckOwnRules(Hunk& hunk, ErrorReporter& reporter, WindowHost* host)
         if (reporter.Report(hunk, rule) == ErrorReporter::Answer::ShowIt && host)
             hunk.OpenWindow(*host);
     };
-    if (hunk.members.empty() && hunk.KindName() != "hyperpng")
+    const KindFacts& facts = hunk.facts();
+    const Members& members = hunk.members();
+    if (members.empty() && !facts.mayBeEmpty)
         broken(Rule::Empty);
     if (hunk.title.size() > 78)
         broken(Rule::TitleTooLong);
@@ -50,13 +26,11 @@ bool CheckOwnRules(Hunk& hunk, ErrorReporter& reporter, WindowHost* host)
         broken(Rule::NoTitle);
     if (!IsPlainAscii(hunk.title))
         broken(Rule::TitleNotAscii);
-    const KindRules rules = RulesOf(hunk.kind());
-    if (rules.lineCount && hunk.members.size() > 10)
+    if (facts.lineLimit && members.size() > 10)
         broken(Rule::TooManyLines);
-    if (rules.lineChars) {
-        for (const Member& member : hunk.members) {
-            const TextLine* line = member.line();
-            if (line && !IsPlainAscii(line->text)) {
+    if (facts.plainText) {
+        for (const Member& member : members) {
+            if (!member.IsHunk() && !IsPlainAscii(member.text())) {
                 broken(Rule::TextNotAscii);
                 break;
             }
@@ -90,13 +64,32 @@ std::string_view RuleMessage(Rule rule)
     return {};
 }
 
+std::string_view RuleName(Rule rule)
+{
+    switch (rule) {
+    case Rule::Empty:
+        return "Empty";
+    case Rule::TitleTooLong:
+        return "TitleTooLong";
+    case Rule::NoTitle:
+        return "NoTitle";
+    case Rule::TitleNotAscii:
+        return "TitleNotAscii";
+    case Rule::TooManyLines:
+        return "TooManyLines";
+    case Rule::TextNotAscii:
+        return "TextNotAscii";
+    }
+    return {};
+}
+
 bool Validate(Hunk& hunk, ErrorReporter& reporter, WindowHost* host)
 {
     if (!CheckOwnRules(hunk, reporter, host))
         return false;
-    if (!RulesOf(hunk.kind()).members)
+    if (!hunk.IsContainer())
         return true;
-    for (const Member& member : hunk.members) {
+    for (const Member& member : hunk.members()) {
         if (Hunk* child = member.hunk(); child && !Validate(*child, reporter, host))
             return false;
     }
@@ -106,8 +99,8 @@ bool Validate(Hunk& hunk, ErrorReporter& reporter, WindowHost* host)
 bool ValidateAll(Hunk& hunk, ErrorReporter& reporter)
 {
     bool passed = CheckOwnRules(hunk, reporter, nullptr);
-    if (RulesOf(hunk.kind()).members) {
-        for (const Member& member : hunk.members)
+    if (hunk.IsContainer()) {
+        for (const Member& member : hunk.members())
             if (Hunk* child = member.hunk())
                 passed = ValidateAll(*child, reporter) && passed;
     }

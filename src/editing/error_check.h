@@ -24,6 +24,8 @@ enum class Rule : std::uint8_t
 
 // The message that tells the author what is wrong.
 std::string_view RuleMessage(Rule rule);
+// The rule's name as it stands in the enum ("TooManyLines").
+std::string_view RuleName(Rule rule);
 
 // Hears of every broken rule, in the order of the walk.
 class ErrorReporter

@@ -16,7 +16,7 @@ std::unique_ptr<VersionHunk> MakeVersionHunk()
         "You will need a ZOV reader to view these hints.",
     };
     for (const std::string& line : lines)
-        version->members.emplace_back(TextLine{line});
+        version->AppendText(line);
     return version;
 }
 

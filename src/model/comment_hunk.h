@@ -8,21 +8,21 @@ namespace zov {
 class CommentHunk : public Hunk
 {
 public:
-    explicit CommentHunk(Hunk* parentHunk) : Hunk(HunkKind::Comment, parentHunk) {}
+    CommentHunk() : Hunk(HunkKind::Comment) {}
     static bool Covers(HunkKind kind)
     {
         return kind == HunkKind::Comment || kind == HunkKind::Credit || kind == HunkKind::Version;
     }
 
 protected:
-    CommentHunk(HunkKind kind, Hunk* parentHunk) : Hunk(kind, parentHunk) {}
+    explicit CommentHunk(HunkKind kind) : Hunk(kind) {}
 };
 
 // An acknowledgement; a comment in all but its name.
 class CreditHunk : public CommentHunk
 {
 public:
-    explicit CreditHunk(Hunk* parentHunk) : CommentHunk(HunkKind::Credit, parentHunk) {}
+    CreditHunk() : CommentHunk(HunkKind::Credit) {}
     static bool Covers(HunkKind kind) { return kind == HunkKind::Credit; }
 };
 
@@ -30,7 +30,7 @@ public:
 class VersionHunk : public CommentHunk
 {
 public:
-    VersionHunk() : CommentHunk(HunkKind::Version, nullptr) {}
+    VersionHunk() : CommentHunk(HunkKind::Version) {}
     static bool Covers(HunkKind kind) { return kind == HunkKind::Version; }
 };
 

@@ -24,4 +24,12 @@ void Document::KeepDetached(std::unique_ptr<Hunk> hunk)
         detached_.push_back(std::move(hunk));
 }
 
+bool Document::InOutline(const Hunk& hunk) const
+{
+    const Hunk* top = &hunk;
+    while (top->parent())
+        top = top->parent();
+    return top == root.get();
+}
+
 } // namespace zov

@@ -27,6 +27,9 @@ public:
     // that windows and links that still refer to it never see a destroyed hunk.
     void KeepDetached(std::unique_ptr<Hunk> hunk);
 
+    // Whether the hunk belongs to the outline under the root: its chain of parents ends there.
+    bool InOutline(const Hunk& hunk) const;
+
     std::unique_ptr<Hunk> root;
     std::string fileName;
     bool modified = false;

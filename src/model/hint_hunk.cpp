@@ -3,19 +3,35 @@
 #include "model/text_ops.h"
 #include "model/window_host.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace zov {
 
-void HintHunk::OpenWindow(WindowHost& host)
+HintHunk::~HintHunk() = default;
+
+std::size_t HintHunk::ListedCount() const
 {
-    className = KindName() == "hint" ? "HINT_ICON" : "NEST_ICON";
-    ShowOrCreateWindow(host);
+    return listing_ ? listing_->listed.size() : SubjectHunk::ListedCount();
 }
 
-std::vector<Hunk*> HintHunk::ListedChildren() const
+Hunk* HintHunk::ListedAt(std::size_t index) const
 {
-    return listing_ ? listing_->listed : SubjectHunk::ListedChildren();
+    if (!listing_)
+        return SubjectHunk::ListedAt(index);
+    return index < listing_->listed.size() ? listing_->listed[index] : nullptr;
+}
+
+bool HintHunk::ListedIndexOf(const Hunk& child, std::size_t& index) const
+{
+    if (!listing_)
+        return SubjectHunk::ListedIndexOf(child, index);
+    const auto& listed = listing_->listed;
+    const auto found = std::find(listed.begin(), listed.end(), &child);
+    if (found == listed.end())
+        return false;
+    index = static_cast<std::size_t>(found - listed.begin());
+    return true;
 }
 
 void HintHunk::AppendListed(std::unique_ptr<Hunk> hunk)
@@ -24,150 +40,159 @@ void HintHunk::AppendListed(std::unique_ptr<Hunk> hunk)
         SubjectHunk::AppendListed(std::move(hunk));
         return;
     }
-    Hunk& added = *hunk;
-    Adopt(std::move(hunk));
-    listing_->listed.push_back(&added);
-    if (window)
-        window->AppendEntry(DisplayLine(added));
+    InsertListed(listing_->listed.size(), std::move(hunk));
 }
 
-void HintHunk::AddChild(std::unique_ptr<Hunk> hunk, Choice choice)
+void HintHunk::InsertListed(std::size_t index, std::unique_ptr<Hunk> hunk)
 {
-    auto* container = hunk_cast<SubjectHunk>(parent);
-    if (choice != Choice::Child && container) {
-        hunk->parent = container;
-        container->AddChild(std::move(hunk), Choice::Child);
-        if (window)
-            window->RequestClose();
+    if (!listing_) {
+        SubjectHunk::InsertListed(index, std::move(hunk));
         return;
     }
-    hunk->parent = this;
-    if (listing_ && window) {
-        Hunk& added = *hunk;
-        Adopt(std::move(hunk));
-        window->EmbedAtCaret(added);
+    auto& listed = listing_->listed;
+    index = std::min(index, listed.size());
+    Hunk& added = *hunk;
+    SetParent(added, this);
+    listing_->held.push_back(std::move(hunk));
+    listed.insert(listed.begin() + static_cast<std::ptrdiff_t>(index), &added);
+    if (window())
+        window()->InsertEntry(index, DisplayLine(added));
+}
+
+std::unique_ptr<Hunk> HintHunk::TakeOwned(Hunk& hunk)
+{
+    std::size_t position = 0;
+    if (hunk.PositionInParent(position))
+        return ReleaseMember(position);
+    auto& held = listing_->held;
+    const auto found = std::find_if(
+        held.begin(), held.end(), [&](const std::unique_ptr<Hunk>& h) { return h.get() == &hunk; });
+    if (found == held.end())
+        return nullptr;
+    std::unique_ptr<Hunk> taken = std::move(*found);
+    held.erase(found);
+    SetParent(*taken, nullptr);
+    return taken;
+}
+
+std::unique_ptr<Hunk> HintHunk::ReleaseListed(std::size_t index)
+{
+    if (!listing_)
+        return SubjectHunk::ReleaseListed(index);
+    auto& listed = listing_->listed;
+    if (index >= listed.size())
+        return nullptr;
+    Hunk& leaving = *listed[index];
+    listed.erase(listed.begin() + static_cast<std::ptrdiff_t>(index));
+    std::unique_ptr<Hunk> taken = TakeOwned(leaving);
+    if (window())
+        window()->RemoveEntry(index);
+    return taken;
+}
+
+void HintHunk::MoveListed(std::size_t from, std::size_t to)
+{
+    if (!listing_) {
+        SubjectHunk::MoveListed(from, to);
+        return;
+    }
+    auto& listed = listing_->listed;
+    if (from >= listed.size() || to >= listed.size() || from == to)
+        return;
+    Hunk* moving = listed[from];
+    listed.erase(listed.begin() + static_cast<std::ptrdiff_t>(from));
+    listed.insert(listed.begin() + static_cast<std::ptrdiff_t>(to), moving);
+    if (window()) {
+        window()->RemoveEntry(from);
+        window()->InsertEntry(to, DisplayLine(*moving));
+    }
+}
+
+void HintHunk::AddChild(std::unique_ptr<Hunk> hunk, Placement placement)
+{
+    auto* container = hunk_cast<SubjectHunk>(parent());
+    if (placement == Placement::Sibling && container) {
+        container->AddChild(std::move(hunk), Placement::Child);
+        if (window())
+            window()->RequestClose();
+        return;
+    }
+    if (listing_ && window()) {
+        // The new hunk's reference line goes after the caret's line: it is the hunk listed
+        // after the references before it.
+        InsertListed(window()->ReferencesThroughCaret(), std::move(hunk));
+        window()->InsertReferenceAtCaret();
         // Embedding may have turned the hint into a nested hint.
-        if (auto* outer = hunk_cast<SubjectHunk>(parent))
-            RefreshEntry(*this, *outer);
+        if (container)
+            RefreshEntry(*this, *container);
         return;
     }
     hunk->startsHint = false;
-    members.emplace_back(std::move(hunk));
+    AppendListed(std::move(hunk));
 }
 
-std::string HintHunk::BeginListing()
+void HintHunk::OpenListing()
 {
-    HintText form = BuildHintText(members);
-    listing_.emplace();
-    listing_->listed = std::move(form.hunks);
-    return std::move(form.text);
+    auto listing = std::make_unique<Listing>();
+    listing->listed.reserve(HunkCount());
+    for (const Member& member : members())
+        if (Hunk* child = member.hunk())
+            listing->listed.push_back(child);
+    listing_ = std::move(listing);
 }
 
-std::vector<std::unique_ptr<Hunk>> HintHunk::EndListing()
-{
-    std::vector<std::unique_ptr<Hunk>> dropped;
-    if (listing_)
-        dropped = std::move(listing_->unplaced);
-    listing_.reset();
-    return dropped;
-}
-
-void HintHunk::Adopt(std::unique_ptr<Hunk> hunk)
+void HintHunk::Rebuild(std::vector<Item> items)
 {
     if (!listing_)
-        listing_.emplace();
-    listing_->unplaced.push_back(std::move(hunk));
-}
-
-void HintHunk::RebuildFromText(std::string_view text)
-{
-    if (!listing_)
-        listing_.emplace();
-    // Every hunk the hint owns goes into a pool; the reference lines take them out again.
+        OpenListing();
+    // Every hunk the hint owns goes into a pool; the references take them out again.
     std::unordered_map<const Hunk*, std::unique_ptr<Hunk>> pool;
-    for (Member& member : members)
-        if (member.IsHunk()) {
-            std::unique_ptr<Hunk> owned = member.ReleaseHunk();
-            const Hunk* key = owned.get();
-            pool.emplace(key, std::move(owned));
-        }
-    for (std::unique_ptr<Hunk>& owned : listing_->unplaced) {
+    for (std::unique_ptr<Hunk>& owned : ReleaseAllMembers()) {
         const Hunk* key = owned.get();
         pool.emplace(key, std::move(owned));
     }
-    listing_->unplaced.clear();
-    members.clear();
+    for (std::unique_ptr<Hunk>& owned : listing_->held) {
+        const Hunk* key = owned.get();
+        pool.emplace(key, std::move(owned));
+    }
+    listing_->held.clear();
 
     const std::vector<Hunk*>& listed = listing_->listed;
-    std::size_t reference = 0;
-    for (std::size_t start = 0; start <= text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        bool starts = false;
-        if (line.empty())
-            continue; // lines without any character are dropped
-        if (IsReferenceLine(line, starts)) {
-            if (reference < listed.size()) {
-                auto found = pool.find(listed[reference]);
-                if (found != pool.end()) {
-                    found->second->startsHint = starts;
-                    members.emplace_back(std::move(found->second));
-                    pool.erase(found);
-                }
-            }
-            ++reference;
+    for (Item& item : items) {
+        if (item.listed == kNoListed) {
+            AppendText(std::move(item.text));
             continue;
         }
-        while (!line.empty())
-            members.emplace_back(TextLine{WrapPiece(line)});
+        if (item.listed >= listed.size())
+            continue;
+        auto found = pool.find(listed[item.listed]);
+        if (found == pool.end())
+            continue; // each listed hunk stands in members at most once
+        found->second->startsHint = item.startsHint;
+        AppendMember(std::move(found->second));
+        pool.erase(found);
     }
-    // Listed hunks without a reference line stay the hint's, outside members.
+    // Listed hunks that no reference names stay the hint's, held back, in listing order.
     for (Hunk* hunk : listed) {
         auto found = pool.find(hunk);
-        if (found != pool.end()) {
-            listing_->unplaced.push_back(std::move(found->second));
-            pool.erase(found);
-        }
-    }
-    // Anything else the hint owned stays the hint's too, until the listing ends.
-    for (auto& entry : pool)
-        listing_->unplaced.push_back(std::move(entry.second));
-}
-
-HintText BuildHintText(const Members& members)
-{
-    HintText form;
-    if (members.empty()) {
-        form.text = ">> ";
-        return form;
-    }
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        const Member& member = members[i];
-        if (Hunk* hunk = member.hunk()) {
-            form.text += hunk->startsHint ? ">> HUNK\n" : "HUNK\n";
-            form.hunks.push_back(hunk);
+        if (found == pool.end())
             continue;
-        }
-        const std::string& text = member.line()->text;
-        if (text.ends_with('\\')) {
-            form.text.append(text, 0, text.size() - 1);
-            form.text.push_back(' ');
-        } else {
-            form.text += text;
-            if (i + 1 < members.size())
-                form.text.push_back('\n');
-        }
+        SetParent(*found->second, this);
+        listing_->held.push_back(std::move(found->second));
+        pool.erase(found);
     }
-    return form;
 }
 
-bool IsReferenceLine(std::string_view line, bool& startsHint)
+std::vector<std::unique_ptr<Hunk>> HintHunk::CloseListing()
 {
-    startsHint = line == ">> HUNK";
-    return startsHint || line == "HUNK";
+    std::vector<std::unique_ptr<Hunk>> dropped;
+    if (!listing_)
+        return dropped;
+    dropped = std::move(listing_->held);
+    for (std::unique_ptr<Hunk>& hunk : dropped)
+        SetParent(*hunk, nullptr);
+    listing_.reset();
+    return dropped;
 }
 
 } // namespace zov

@@ -4,7 +4,7 @@
 
 namespace zov {
 
-Member::Member(TextLine line) : item_(std::move(line)) {}
+Member::Member(std::string text) : item_(std::move(text)) {}
 Member::Member(std::unique_ptr<Hunk> hunk) : item_(std::move(hunk)) {}
 Member::Member(Member&&) noexcept = default;
 Member& Member::operator=(Member&&) noexcept = default;
@@ -16,48 +16,39 @@ Hunk* Member::hunk() const
     return owned ? owned->get() : nullptr;
 }
 
-const TextLine* Member::line() const
+std::string_view Member::text() const
 {
-    return std::get_if<TextLine>(&item_);
+    const auto* line = std::get_if<std::string>(&item_);
+    return line ? std::string_view(*line) : std::string_view();
 }
 
-TextLine* Member::line()
-{
-    return std::get_if<TextLine>(&item_);
-}
-
-std::unique_ptr<Hunk> Member::ReleaseHunk()
+std::unique_ptr<Hunk> Member::TakeHunk()
 {
     auto* owned = std::get_if<std::unique_ptr<Hunk>>(&item_);
-    return owned ? std::move(*owned) : nullptr;
+    std::unique_ptr<Hunk> taken = owned ? std::move(*owned) : nullptr;
+    item_ = std::string(); // a released member holds no hunk any more
+    return taken;
 }
 
-Hunk::Hunk(HunkKind kind, Hunk* parentHunk)
-    : parent(parentHunk), className(FactsOf(kind).className), kind_(kind)
+Hunk::Hunk(HunkKind kind) : kind_(kind)
 {
+    if (facts().placeholder)
+        members_.emplace_back(std::string("Dummy"));
 }
 
 Hunk::~Hunk()
 {
-    if (HunkWindow* open = window) {
-        window = nullptr;
+    if (HunkWindow* open = window_) {
+        window_ = nullptr;
         open->HunkDestroyed();
     }
 }
 
-bool Hunk::IsContainer() const
-{
-    return kind_ == HunkKind::Subject || kind_ == HunkKind::Hint || kind_ == HunkKind::HyperPng;
-}
-
 std::string_view Hunk::KindName() const
 {
-    if (kind_ == HunkKind::Hint) {
-        for (const Member& member : members)
-            if (member.IsHunk())
-                return "nesthint";
-    }
-    return FactsOf(kind_).name;
+    if (kind_ == HunkKind::Hint && hunkCount_ > 0)
+        return "nesthint";
+    return facts().name;
 }
 
 std::string Hunk::KindCode() const
@@ -69,28 +60,30 @@ std::string Hunk::KindCode() const
     return code;
 }
 
-void Hunk::OpenWindow(WindowHost& host)
+std::string Hunk::ClassName() const
 {
-    if (FactsOf(kind_).hasWindow)
-        ShowOrCreateWindow(host);
-    else
-        host.ShowOops();
+    return KindCode() + "_ICON";
 }
 
-void Hunk::ShowOrCreateWindow(WindowHost& host)
+void Hunk::OpenWindow(WindowHost& host)
 {
-    if (window) {
-        window->ShowNormalAndFocus();
+    if (facts().window == WindowKind::None) {
+        host.ShowOops();
         return;
     }
-    window = host.CreateHunkWindow(*this);
-    if (window && host.AutoCascade())
+    if (window_) {
+        window_->ShowNormalAndFocus();
+        return;
+    }
+    window_ = host.CreateHunkWindow(*this);
+    if (window_ && host.AutoCascade())
         host.CascadeHunkWindows();
 }
 
-void Hunk::AddPlaceholder()
+void Hunk::ForgetWindow(const HunkWindow& closing)
 {
-    members.emplace_back(TextLine{"Dummy"});
+    if (window_ == &closing)
+        window_ = nullptr;
 }
 
 void Hunk::AddToHunkList(std::vector<std::string>& texts, std::vector<Hunk*>& hunks,
@@ -102,34 +95,88 @@ void Hunk::AddToHunkList(std::vector<std::string>& texts, std::vector<Hunk*>& hu
     hunks.push_back(this);
     if (!IsContainer())
         return;
-    for (const Member& member : members)
+    for (const Member& member : members_)
         if (Hunk* child = member.hunk())
             child->AddToHunkList(texts, hunks, depth + 1, withLinks);
 }
 
-} // namespace zov
-
-namespace zov {
-
-bool PositionInParent(const Hunk& hunk, std::size_t& position)
+bool Hunk::PositionInParent(std::size_t& position) const
 {
-    const Hunk* parent = hunk.parent;
-    if (!parent)
+    const Hunk* holder = parent_;
+    if (!holder)
         return false;
-    const Members& siblings = parent->members;
+    const Members& siblings = holder->members_;
     auto holds = [&](std::size_t at) {
-        return at < siblings.size() && siblings[at].hunk() == &hunk;
+        return at < siblings.size() && siblings[at].hunk() == this;
     };
-    if (!holds(hunk.positionHint)) {
+    if (!holds(positionHint_)) {
         // The outline changed since: renumber all siblings at once.
         for (std::size_t i = 0; i < siblings.size(); ++i)
             if (const Hunk* sibling = siblings[i].hunk())
-                sibling->positionHint = static_cast<std::uint32_t>(i);
-        if (!holds(hunk.positionHint))
+                sibling->positionHint_ = static_cast<std::uint32_t>(i);
+        if (!holds(positionHint_))
             return false;
     }
-    position = hunk.positionHint;
+    position = positionHint_;
     return true;
+}
+
+Hunk& Hunk::AppendMember(std::unique_ptr<Hunk> child)
+{
+    return InsertMember(members_.size(), std::move(child));
+}
+
+Hunk& Hunk::InsertMember(std::size_t position, std::unique_ptr<Hunk> child)
+{
+    Hunk& added = *child;
+    added.parent_ = this;
+    added.positionHint_ = static_cast<std::uint32_t>(position);
+    if (position >= members_.size())
+        members_.emplace_back(std::move(child));
+    else
+        members_.emplace(members_.begin() + static_cast<std::ptrdiff_t>(position),
+                         std::move(child));
+    ++hunkCount_;
+    return added;
+}
+
+void Hunk::AppendText(std::string text)
+{
+    members_.emplace_back(std::move(text));
+}
+
+std::unique_ptr<Hunk> Hunk::ReleaseMember(std::size_t position)
+{
+    if (position >= members_.size())
+        return nullptr;
+    std::unique_ptr<Hunk> taken = members_[position].TakeHunk();
+    members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(position));
+    if (taken) {
+        --hunkCount_;
+        taken->parent_ = nullptr;
+    }
+    return taken;
+}
+
+void Hunk::ReplaceText(std::vector<std::string> lines)
+{
+    // Hunks are never thrown away here; the kinds that call this hold none.
+    std::erase_if(members_, [](const Member& member) { return !member.IsHunk(); });
+    members_.reserve(members_.size() + lines.size());
+    for (std::string& line : lines)
+        members_.emplace_back(std::move(line));
+}
+
+std::vector<std::unique_ptr<Hunk>> Hunk::ReleaseAllMembers()
+{
+    std::vector<std::unique_ptr<Hunk>> hunks;
+    hunks.reserve(hunkCount_);
+    for (Member& member : members_)
+        if (std::unique_ptr<Hunk> child = member.TakeHunk())
+            hunks.push_back(std::move(child));
+    members_.clear();
+    hunkCount_ = 0;
+    return hunks;
 }
 
 } // namespace zov

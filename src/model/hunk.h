@@ -1,6 +1,6 @@
 #pragma once
 
-// The hunk record: the common base of every kind, the text line item and the member list.
+// The hunk record: the common base of every kind, and the items of its members.
 
 #include "model/hot_spot.h"
 #include "model/hunk_kind.h"
@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -19,34 +20,32 @@ class Hunk;
 class HunkWindow;
 class WindowHost;
 
-// One stored line of text. A trailing backslash marks a piece that continues on the next line.
-struct TextLine
-{
-    std::string text;
-};
-
-// One item of a hunk's members: a text line or an owned child hunk.
+// One item of a hunk's members: a stored line of text or an owned child hunk. A stored line
+// that ends with a backslash is a piece that continues on the next line.
 class Member
 {
 public:
-    explicit Member(TextLine line);
+    explicit Member(std::string text);
     explicit Member(std::unique_ptr<Hunk> hunk);
     Member(Member&&) noexcept;
     Member& operator=(Member&&) noexcept;
     ~Member();
 
-    bool IsHunk() const { return std::holds_alternative<std::unique_ptr<Hunk>>(item_); }
-    Hunk* hunk() const;           // null for a text line
-    const TextLine* line() const; // null for a hunk
-    TextLine* line();
-    std::unique_ptr<Hunk> ReleaseHunk(); // takes the hunk out; the member is then empty
+    bool IsHunk() const { return hunk() != nullptr; }
+    Hunk* hunk() const;            // null for a text line
+    std::string_view text() const; // empty for a hunk
 
 private:
-    std::variant<TextLine, std::unique_ptr<Hunk>> item_;
+    friend class Hunk;
+    std::unique_ptr<Hunk> TakeHunk();
+
+    std::variant<std::string, std::unique_ptr<Hunk>> item_;
 };
 
 using Members = std::vector<Member>;
 
+// The base of every kind. A hunk owns its members; every member hunk's parent is the hunk that
+// holds it, and only the hunk's own calls change members, parent and window.
 class Hunk
 {
 public:
@@ -56,17 +55,19 @@ public:
     virtual ~Hunk();
 
     HunkKind kind() const { return kind_; }
-    bool IsHunk() const { return true; }
-    bool IsContainer() const;
+    const KindFacts& facts() const { return FactsOf(kind_); }
+    bool IsContainer() const { return facts().container; }
 
     // The kind's lower-case name; a hint's says "nesthint" while it embeds a hunk.
     std::string_view KindName() const;
     // The first four letters of KindName in upper case: the keyword of the header line.
     std::string KindCode() const;
+    // KindCode + "_ICON": the window class and icon of the hunk's window.
+    std::string ClassName() const;
 
     // Shows and focuses the hunk's window, creating it when there is none; kinds without a
     // window of their own show the "Oops" box instead.
-    virtual void OpenWindow(WindowHost& host);
+    void OpenWindow(WindowHost& host);
 
     // Appends the hunk's entry (four blanks per depth level and the title) to `texts` and the
     // hunk to `hunks`; containers go on with their member hunks one level deeper. Links are
@@ -74,29 +75,53 @@ public:
     void AddToHunkList(std::vector<std::string>& texts, std::vector<Hunk*>& hunks,
                        std::size_t depth, bool withLinks);
 
+    // The hunk in whose members (or, for a hint being edited, whose list) this hunk stands.
+    Hunk* parent() const { return parent_; }
+    // The window that shows this hunk, not owned.
+    HunkWindow* window() const { return window_; }
+    // The window is going away (its close was accepted): the hunk no longer refers to it.
+    void ForgetWindow(const HunkWindow& closing);
+
+    const Members& members() const { return members_; }
+    // How many members are hunks.
+    std::size_t HunkCount() const { return hunkCount_; }
+    // The hunk's position in its parent's members, counting text lines; false when it has no
+    // parent or is not one of its parent's members. Costs one look on average.
+    bool PositionInParent(std::size_t& position) const;
+
+    // Members: every call that adds a hunk makes this hunk its parent, every call that takes one
+    // out leaves it without a parent.
+    Hunk& AppendMember(std::unique_ptr<Hunk> child);
+    Hunk& InsertMember(std::size_t position, std::unique_ptr<Hunk> child);
+    void AppendText(std::string text);
+    // Takes the member at `position` out of members: its hunk, or null for a text line.
+    std::unique_ptr<Hunk> ReleaseMember(std::size_t position);
+    // Replaces every member by the lines, each stored whole. Only for hunks that hold no hunks.
+    void ReplaceText(std::vector<std::string> lines);
+
     std::string title;
-    HunkWindow* window = nullptr; // the window that shows this hunk, not owned
-    Members members;
-    Hunk* parent = nullptr;     // not owned
-    std::string_view className; // KindCode + "_ICON"
     bool startsHint = false;
     HotSpot hotSpot;
     std::uint32_t sourceLine = 0; // number of the header line it was read from, 0 when none
-    // Where the hunk stood in its parent's members when last looked up: a hint, always checked.
-    mutable std::uint32_t positionHint = 0;
 
 protected:
-    Hunk(HunkKind kind, Hunk* parentHunk);
-    void ShowOrCreateWindow(WindowHost& host);
-    void AddPlaceholder();
+    explicit Hunk(HunkKind kind);
+    // The hunk's own members, for the kinds that rebuild them as a whole.
+    std::vector<std::unique_ptr<Hunk>> ReleaseAllMembers();
+    // For a container that owns hunks outside its members (a hint's held-back hunks).
+    static void SetParent(Hunk& child, Hunk* holder) { child.parent_ = holder; }
+    // Exchanges two members in place; neither leaves the hunk.
+    void SwapMembers(std::size_t a, std::size_t b) { std::swap(members_[a], members_[b]); }
 
 private:
     HunkKind kind_;
+    Hunk* parent_ = nullptr;
+    HunkWindow* window_ = nullptr;
+    Members members_;
+    std::size_t hunkCount_ = 0;
+    // Where the hunk stood in its parent's members when last looked up: a hint, always checked.
+    mutable std::uint32_t positionHint_ = 0;
 };
-
-// The hunk's position in its parent's members, counting text lines; false when it has no
-// parent or is not (or no longer) one of its parent's members. Costs one look on average.
-bool PositionInParent(const Hunk& hunk, std::size_t& position);
 
 // Checked downcasts: every class derived from Hunk says which kinds it covers.
 template <class T> T* hunk_cast(Hunk* hunk)

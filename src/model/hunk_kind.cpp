@@ -5,21 +5,77 @@
 namespace zov {
 namespace {
 
-constexpr std::array<KindFacts, 13> kFacts{{
-    {HunkKind::Subject, "subject", "SUBJ_ICON", true, true, false},
-    {HunkKind::Comment, "comment", "COMM_ICON", true, true, false},
-    {HunkKind::Credit, "credit", "CRED_ICON", true, true, false},
-    {HunkKind::Version, "version", "VERS_ICON", false, true, false},
-    {HunkKind::Hint, "hint", "HINT_ICON", true, true, false},
-    {HunkKind::Gifa, "gifa", "GIFA_ICON", true, true, true},
-    {HunkKind::Blank, "blank", "BLAN_ICON", false, false, true},
-    {HunkKind::HyperPng, "hyperpng", "HYPE_ICON", true, true, false},
-    {HunkKind::Link, "link", "LINK_ICON", true, true, true},
-    {HunkKind::Overlay, "overlay", "OVER_ICON", false, true, true},
-    {HunkKind::Sound, "sound", "SOUN_ICON", false, true, true},
-    {HunkKind::Text, "text", "TEXT_ICON", true, true, false},
-    {HunkKind::Info, "info", "INFO_ICON", false, false, false},
+using enum WindowKind;
+using P = Payload;
+
+constexpr std::array<KindFacts, kKindCount> kFacts{{
+    {.kind = HunkKind::Subject,
+     .name = "subject",
+     .hasIcon = true,
+     .window = List,
+     .container = true,
+     .payload = P::Children},
+    {.kind = HunkKind::Comment,
+     .name = "comment",
+     .hasIcon = true,
+     .window = TextEdit,
+     .lineLimit = true,
+     .plainText = true,
+     .payload = P::Text},
+    {.kind = HunkKind::Credit,
+     .name = "credit",
+     .hasIcon = true,
+     .window = TextEdit,
+     .lineLimit = true,
+     .plainText = true,
+     .payload = P::Text},
+    {.kind = HunkKind::Version,
+     .name = "version",
+     .window = TextEdit,
+     .lineLimit = true,
+     .plainText = true,
+     .payload = P::Text},
+    {.kind = HunkKind::Hint,
+     .name = "hint",
+     .hasIcon = true,
+     .window = Hint,
+     .container = true,
+     .payload = P::Embedded},
+    {.kind = HunkKind::Gifa, .name = "gifa", .hasIcon = true, .window = Gifa, .placeholder = true},
+    {.kind = HunkKind::Blank, .name = "blank", .placeholder = true},
+    {.kind = HunkKind::HyperPng,
+     .name = "hyperpng",
+     .hasIcon = true,
+     .window = HyperPng,
+     .container = true,
+     .mayBeEmpty = true,
+     .payload = P::Embedded},
+    {.kind = HunkKind::Link,
+     .name = "link",
+     .hasIcon = true,
+     .window = Link,
+     .placeholder = true,
+     .payload = P::Path},
+    {.kind = HunkKind::Overlay, .name = "overlay", .window = Overlay, .placeholder = true},
+    {.kind = HunkKind::Sound, .name = "sound", .window = Sound, .placeholder = true},
+    {.kind = HunkKind::Text,
+     .name = "text",
+     .hasIcon = true,
+     .window = Text,
+     .plainText = true,
+     .payload = P::Text},
+    {.kind = HunkKind::Info, .name = "info", .payload = P::Text},
 }};
+
+// The table is in the order of the enum.
+constexpr bool InEnumOrder()
+{
+    for (std::size_t i = 0; i < kFacts.size(); ++i)
+        if (static_cast<std::size_t>(kFacts[i].kind) != i)
+            return false;
+    return true;
+}
+static_assert(InEnumOrder());
 
 struct CodeEntry
 {

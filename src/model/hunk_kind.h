@@ -23,17 +23,48 @@ enum class HunkKind : std::uint8_t
     Info,
 };
 
-// The facts that depend on the kind alone; one row per kind in hunk_kind.cpp.
+inline constexpr std::size_t kKindCount = 13;
+
+// The window that opening a hunk of the kind shows.
+enum class WindowKind : std::uint8_t
+{
+    None,     // no window: the "Oops" box
+    List,     // the list of the children
+    TextEdit, // the word-wrapped text of a comment or credit
+    Hint,
+    HyperPng,
+    Gifa,
+    Link,
+    Overlay,
+    Sound,
+    Text,
+};
+
+// What follows a hunk's header line in a source file, beside its fixed lines.
+enum class Payload : std::uint8_t
+{
+    Children, // the header lines one level deeper (subjects)
+    Text,     // text lines
+    Embedded, // text lines and embedded hunks in one sequence (hints, HyperPNG pictures)
+    Path,     // the positions from the root down to the link's target
+    None,     // nothing beyond the fixed lines
+};
+
+// The facts that depend on the kind alone; one row per kind in hunk_kind.cpp, and the only place
+// that says them.
 struct KindFacts
 {
     HunkKind kind;
-    std::string_view name;      // KindName (a hint's depends on its content, see HintHunk)
-    std::string_view className; // KindCode + "_ICON": window class and icon resource
-    bool hasIcon;               // an icon resource of that name exists
-    bool hasWindow;             // OpenWindow shows a window of its own, else the "Oops" box
-    bool hasPlaceholder;        // holds the line "Dummy" from construction on
+    std::string_view name; // KindName (a hint's depends on its content, see HintHunk)
+    bool hasIcon = false;  // an icon resource named by ClassName exists
+    WindowKind window = WindowKind::None; // what OpenWindow shows
+    bool container = false;               // holds child hunks: subject, hint, HyperPNG
+    bool placeholder = false; // holds the line "Dummy" from construction on, never written
+    bool mayBeEmpty = false;  // the check's emptiness rule does not apply
+    bool lineLimit = false;   // the check allows at most ten stored lines
+    bool plainText = false;   // the check wants every stored line plain ASCII
+    Payload payload = Payload::None;
 };
-
 const KindFacts& FactsOf(HunkKind kind);
 
 // The codes the reader recognises, in table order: finds the kind whose four-letter code the

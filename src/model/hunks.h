@@ -14,8 +14,8 @@
 
 namespace zov {
 
-// A new hunk of the kind with the kind's defaults, not yet a member of its parent. The info and
-// version hunks are document-level and not made here.
-std::unique_ptr<Hunk> MakeHunk(HunkKind kind, Hunk* parent);
+// A new hunk of the kind with the kind's defaults, not yet anyone's member. The info and version
+// hunks are document-level and not made here.
+std::unique_ptr<Hunk> MakeHunk(HunkKind kind);
 
 } // namespace zov

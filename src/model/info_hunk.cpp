@@ -27,7 +27,7 @@ void BreaksToBlanks(std::string& text)
 } // namespace
 
 InfoHunk::InfoHunk()
-    : Hunk(HunkKind::Info, nullptr), author("Pellarin"), publisher("Generic Publisher"),
+    : Hunk(HunkKind::Info), author("Pellarin"), publisher("Generic Publisher"),
       copyright("This file is copyright 1994 by Pellarin."),
       notice("You need a ZOV reader for your system.")
 {
@@ -38,9 +38,9 @@ void InfoHunk::BuildKeyLines()
 {
     for (std::string* field : {&copyright, &notice, &gameNote, &authorNote})
         BreaksToBlanks(*field);
-    members.clear();
-    members.emplace_back(TextLine{std::string(kAuthorKey) + author});
-    members.emplace_back(TextLine{std::string(kPublisherKey) + publisher});
+    std::vector<std::string> lines;
+    lines.push_back(std::string(kAuthorKey) + author);
+    lines.push_back(std::string(kPublisherKey) + publisher);
     const struct
     {
         std::string_view key;
@@ -55,8 +55,9 @@ void InfoHunk::BuildKeyLines()
     for (const auto& entry : multiLine) {
         std::string_view rest = entry.field;
         while (!rest.empty())
-            members.emplace_back(TextLine{std::string(entry.key) + CutPiece(rest, entry.width)});
+            lines.push_back(std::string(entry.key) + CutPiece(rest, entry.width));
     }
+    ReplaceText(std::move(lines));
 }
 
 void InfoHunk::ParseKeyLines()
@@ -72,11 +73,10 @@ void InfoHunk::ParseKeyLines()
         {kGameNoteKey, &gameNoteText},
         {kNoticeKey, &noticeText},
     };
-    for (const Member& member : members) {
-        const TextLine* line = member.line();
-        if (!line)
+    for (const Member& member : members()) {
+        if (member.IsHunk())
             continue;
-        std::string_view text = line->text;
+        const std::string_view text = member.text();
         if (text.starts_with(kAuthorKey)) {
             author = text.substr(kAuthorKey.size());
             continue;

@@ -15,7 +15,7 @@ void LinkHunk::SetTarget(Hunk* newTarget, Document& document)
 std::vector<const Hunk*> TargetChain(const LinkHunk& link)
 {
     std::vector<const Hunk*> chain;
-    for (const Hunk* at = link.target; at; at = at->parent)
+    for (const Hunk* at = link.target; at; at = at->parent())
         chain.push_back(at);
     std::reverse(chain.begin(), chain.end());
     return chain;

@@ -11,7 +11,7 @@ class Document;
 class LinkHunk : public Hunk
 {
 public:
-    explicit LinkHunk(Hunk* parentHunk) : Hunk(HunkKind::Link, parentHunk) { AddPlaceholder(); }
+    LinkHunk() : Hunk(HunkKind::Link) {}
     static bool Covers(HunkKind kind) { return kind == HunkKind::Link; }
 
     Hunk* target = nullptr; // not owned

@@ -10,7 +10,7 @@ namespace zov {
 class GifaHunk : public Hunk
 {
 public:
-    explicit GifaHunk(Hunk* parentHunk) : Hunk(HunkKind::Gifa, parentHunk) { AddPlaceholder(); }
+    GifaHunk() : Hunk(HunkKind::Gifa) {}
     static bool Covers(HunkKind kind) { return kind == HunkKind::Gifa; }
 
     std::string pictureFile;
@@ -19,7 +19,7 @@ public:
 class SoundHunk : public Hunk
 {
 public:
-    explicit SoundHunk(Hunk* parentHunk) : Hunk(HunkKind::Sound, parentHunk) { AddPlaceholder(); }
+    SoundHunk() : Hunk(HunkKind::Sound) {}
     static bool Covers(HunkKind kind) { return kind == HunkKind::Sound; }
 
     std::string soundFile;
@@ -28,7 +28,7 @@ public:
 class BlankHunk : public Hunk
 {
 public:
-    explicit BlankHunk(Hunk* parentHunk) : Hunk(HunkKind::Blank, parentHunk) { AddPlaceholder(); }
+    BlankHunk() : Hunk(HunkKind::Blank) {}
     static bool Covers(HunkKind kind) { return kind == HunkKind::Blank; }
 };
 

@@ -11,7 +11,7 @@ inline constexpr std::string_view kDefaultPngFile = "C:\\ZOV\\TUT64.PNG";
 class HyperPngHunk : public SubjectHunk
 {
 public:
-    explicit HyperPngHunk(Hunk* parentHunk) : SubjectHunk(HunkKind::HyperPng, parentHunk) {}
+    HyperPngHunk() : SubjectHunk(HunkKind::HyperPng) {}
     static bool Covers(HunkKind kind) { return kind == HunkKind::HyperPng; }
 
     std::string pictureFile{kDefaultPngFile};
@@ -20,10 +20,7 @@ public:
 class OverlayHunk : public Hunk
 {
 public:
-    explicit OverlayHunk(Hunk* parentHunk) : Hunk(HunkKind::Overlay, parentHunk)
-    {
-        AddPlaceholder();
-    }
+    OverlayHunk() : Hunk(HunkKind::Overlay) {}
     static bool Covers(HunkKind kind) { return kind == HunkKind::Overlay; }
 
     std::int16_t targetX = 0;

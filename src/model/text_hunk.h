@@ -8,7 +8,7 @@ namespace zov {
 class TextHunk : public Hunk
 {
 public:
-    explicit TextHunk(Hunk* parentHunk) : Hunk(HunkKind::Text, parentHunk) {}
+    TextHunk() : Hunk(HunkKind::Text) {}
     static bool Covers(HunkKind kind) { return kind == HunkKind::Text; }
 
     std::uint8_t monospaced = 0;

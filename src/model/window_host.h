@@ -37,8 +37,11 @@ public:
     virtual long SelectedEntry() const { return -1; }
     virtual void SelectEntry(long) {}
 
-    // Hint windows: embeds the new child hunk, which the hint already owns, at the caret.
-    virtual void EmbedAtCaret(Hunk&) {}
+    // Hint windows, embedding a new hunk at the caret: how many reference lines stand in the
+    // lines up to the caret's, and then the new reference line after the caret's line, with the
+    // text stored into the hint.
+    virtual std::size_t ReferencesThroughCaret() const { return 0; }
+    virtual void InsertReferenceAtCaret() {}
 };
 
 // The frame that creates hunk windows.

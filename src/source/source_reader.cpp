@@ -117,12 +117,6 @@ public:
     void Run();
 
 private:
-    enum class Payload
-    {
-        Text,
-        Embedding,
-        Path
-    };
     struct Frame
     {
         Hunk* hunk;
@@ -218,7 +212,7 @@ void SourceReader::Run()
             Leave(line);
             continue;
         }
-        if (frame.payload == Payload::Embedding && lineClass == LineClass::Header) {
+        if (frame.payload == Payload::Embedded && lineClass == LineClass::Header) {
             auto* container = static_cast<SubjectHunk*>(frame.hunk);
             SetParentFor(frame.level + 1, container);
             // Deeper than level 20 no entry can hold it: the container itself is the parent
@@ -245,7 +239,7 @@ void SourceReader::ReadHeader(const SourceLine& line, SubjectHunk* parentOverrid
         return;
     if (kind == HunkKind::Info) {
         // The document's info hunk takes the key lines; the header's title has no effect.
-        document_.infoHunk->members.clear();
+        document_.infoHunk->ReplaceText({});
         frames_.push_back({document_.infoHunk.get(), line.level, Payload::Text, 0});
         return;
     }
@@ -266,7 +260,7 @@ void SourceReader::ReadHeader(const SourceLine& line, SubjectHunk* parentOverrid
     const bool becomesRoot = wholeDocument_ && line.level == 0;
     SubjectHunk* parent =
         becomesRoot ? nullptr : (parentOverride ? parentOverride : ParentFor(line.level));
-    std::unique_ptr<Hunk> owned = MakeHunk(kind, parent);
+    std::unique_ptr<Hunk> owned = MakeHunk(kind);
     Hunk& hunk = *owned;
     hunk.startsHint = startsHint;
     hunk.title = title;
@@ -287,29 +281,14 @@ void SourceReader::ReadHeader(const SourceLine& line, SubjectHunk* parentOverrid
     } else {
         parent->AppendListed(std::move(owned));
     }
-    if (kind == HunkKind::Subject)
+    const Payload payload = hunk.facts().payload;
+    if (payload == Payload::Children)
         SetParentFor(line.level + 1, container);
-
-    switch (kind) {
-    case HunkKind::Comment:
-    case HunkKind::Credit:
-    case HunkKind::Text:
-        ReadFixedPayload(hunk);
-        frames_.push_back({&hunk, line.level, Payload::Text, 0});
-        break;
-    case HunkKind::Hint:
-    case HunkKind::HyperPng:
-        ReadFixedPayload(hunk);
-        frames_.push_back({&hunk, line.level, Payload::Embedding, 0});
-        break;
-    case HunkKind::Link:
+    ReadFixedPayload(hunk);
+    if (payload == Payload::Path)
         pendingLinks_.push_back({static_cast<LinkHunk*>(&hunk), {}});
-        frames_.push_back({&hunk, line.level, Payload::Path, pendingLinks_.size() - 1});
-        break;
-    default:
-        ReadFixedPayload(hunk);
-        break;
-    }
+    if (payload == Payload::Text || payload == Payload::Embedded || payload == Payload::Path)
+        frames_.push_back({&hunk, line.level, payload, pendingLinks_.size() - 1});
 }
 
 // The lines with a fixed place: simply the next lines after the header, whatever they hold.
@@ -337,11 +316,11 @@ void SourceReader::ReadFixedPayload(Hunk& hunk)
 void SourceReader::AppendText(Hunk& hunk, std::string_view text)
 {
     if (text.empty()) {
-        hunk.members.emplace_back(TextLine{});
+        hunk.AppendText({});
         return;
     }
     while (!text.empty())
-        hunk.members.emplace_back(TextLine{WrapPiece(text)});
+        hunk.AppendText(WrapPiece(text));
 }
 
 void SourceReader::AddPathEntry(LinkPath& path, std::string_view content)
@@ -369,10 +348,10 @@ void SourceReader::ResolveLinks()
         Hunk* at = document_.root.get();
         for (std::size_t i = 1; at && i < path.entries.size(); ++i) {
             const long long index = path.entries[i];
-            if (index < 0 || static_cast<unsigned long long>(index) >= at->members.size())
+            if (index < 0 || static_cast<unsigned long long>(index) >= at->members().size())
                 at = nullptr;
             else
-                at = at->members[static_cast<std::size_t>(index)].hunk();
+                at = at->members()[static_cast<std::size_t>(index)].hunk();
         }
         path.link->target = at;
     }
@@ -393,7 +372,7 @@ std::ifstream OpenSourceFile(const std::string& path)
 
 void ReadDocument(Document& document, LineReader& lines)
 {
-    document.ReplaceRoot(std::make_unique<SubjectHunk>(nullptr));
+    document.ReplaceRoot(std::make_unique<SubjectHunk>());
     SourceReader reader(document, lines, static_cast<SubjectHunk&>(*document.root), true);
     reader.Run();
 }

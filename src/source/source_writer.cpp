@@ -92,13 +92,13 @@ void SourceWriter::Header(const Hunk& hunk, std::size_t level)
 
 void SourceWriter::Members(const Hunk& hunk, std::size_t level)
 {
-    for (const Member& member : hunk.members) {
+    for (const Member& member : hunk.members()) {
         if (const Hunk* child = member.hunk()) {
             SaveSource(*child, level + 1);
         } else {
             Indent(level + 1);
             buffer_ += '`';
-            buffer_ += member.line()->text;
+            buffer_ += member.text();
             EndLine();
         }
     }
@@ -114,18 +114,11 @@ void SourceWriter::Fixed(std::string_view value, std::size_t level)
 void SourceWriter::SaveSource(const Hunk& hunk, std::size_t level)
 {
     Header(hunk, level);
+    // First the lines with a fixed place, then the members of the kinds that keep them in the
+    // file (the placeholder kinds keep theirs out of it), or the link's path.
     switch (hunk.kind()) {
-    case HunkKind::Subject:
-    case HunkKind::Hint:
-    case HunkKind::Comment:
-    case HunkKind::Credit:
-    case HunkKind::Version:
-    case HunkKind::Info:
-        Members(hunk, level);
-        break;
     case HunkKind::HyperPng:
         Fixed(static_cast<const HyperPngHunk&>(hunk).pictureFile, level);
-        Members(hunk, level);
         break;
     case HunkKind::Text: {
         const auto& text = static_cast<const TextHunk&>(hunk);
@@ -134,7 +127,6 @@ void SourceWriter::SaveSource(const Hunk& hunk, std::size_t level)
         buffer_ += ' ';
         Number(text.wordWrapped);
         EndLine();
-        Members(hunk, level);
         break;
     }
     case HunkKind::Gifa:
@@ -153,12 +145,14 @@ void SourceWriter::SaveSource(const Hunk& hunk, std::size_t level)
         Fixed(overlay.pictureFile, level);
         break;
     }
-    case HunkKind::Link:
-        Path(static_cast<const LinkHunk&>(hunk), level);
-        break;
-    case HunkKind::Blank:
+    default:
         break;
     }
+    const KindFacts& facts = hunk.facts();
+    if (facts.payload == Payload::Path)
+        Path(static_cast<const LinkHunk&>(hunk), level);
+    else if (!facts.placeholder)
+        Members(hunk, level);
 }
 
 // One line per hunk from the root down to the target: the root's title, then position and
@@ -170,7 +164,7 @@ void SourceWriter::Path(const LinkHunk& link, std::size_t level)
         return;
     std::vector<std::size_t> positions(chain.size(), 0);
     for (std::size_t i = 1; i < chain.size(); ++i)
-        if (!PositionInParent(*chain[i], positions[i]))
+        if (!chain[i]->PositionInParent(positions[i]))
             return; // taken out of the outline: no path
     const std::string_view rootTitle = chain.front()->title;
     Indent(level + 1);

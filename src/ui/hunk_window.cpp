@@ -18,8 +18,8 @@ HunkWindowBase::HunkWindowBase(Hunk& hunk, MainWindow& frame) : hunk_(&hunk), fr
 
 HunkWindowBase::~HunkWindowBase()
 {
-    if (hunk_ && hunk_->window == this)
-        hunk_->window = nullptr;
+    if (hunk_)
+        hunk_->ForgetWindow(*this);
 }
 
 QMdiSubWindow* HunkWindowBase::subWindow() const

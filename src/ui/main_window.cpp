@@ -267,7 +267,7 @@ bool MainWindow::HandleCommand(int command)
 
 HunkWindow* MainWindow::CreateHunkWindow(Hunk& hunk)
 {
-    HunkWindowBase* window = MakeHunkWindow(hunk, *this);
+    HunkWindowBase* window = windowMaker_ ? windowMaker_(hunk, *this) : MakeHunkWindow(hunk, *this);
     if (!window)
         return nullptr;
     AddHunkWindow(window);
@@ -279,10 +279,9 @@ void MainWindow::AddHunkWindow(HunkWindowBase* window)
     Hunk& hunk = *window->hunk();
     QMdiSubWindow* sub = mdi_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setObjectName(
-        QString::fromLatin1(hunk.className.data(), static_cast<qsizetype>(hunk.className.size())));
+    sub->setObjectName(ToQt(hunk.ClassName()));
     sub->setWindowTitle(ToQt(hunk.title));
-    if (FactsOf(hunk.kind()).hasIcon)
+    if (hunk.facts().hasIcon)
         sub->setWindowIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(sub->objectName())));
     connect(sub, &QObject::destroyed, this, [this] {
         if (autoCascade_ && !closing_)

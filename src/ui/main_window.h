@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
 
 class QAction;
@@ -54,6 +55,10 @@ public:
     // Asks every hunk window whether it may close; closes them all only when all may.
     bool CloseAllHunkWindows();
 
+    // What makes the window of a hunk; the kind's own window unless replaced (tests replace it).
+    using WindowMaker = std::function<HunkWindowBase*(Hunk&, MainWindow&)>;
+    void SetWindowMaker(WindowMaker maker) { windowMaker_ = std::move(maker); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -77,6 +82,7 @@ private:
     FontRecord fontRecord_;
     QFont displayFont_;
     bool closing_ = false;
+    WindowMaker windowMaker_;
 };
 
 } // namespace zov::ui

@@ -7,10 +7,10 @@ namespace zov::ui {
 
 HunkWindowBase* MakeHunkWindow(Hunk& hunk, MainWindow& frame)
 {
-    switch (hunk.kind()) {
-    case HunkKind::Subject:
-    case HunkKind::Hint:
-    case HunkKind::HyperPng:
+    switch (hunk.facts().window) {
+    case WindowKind::List:
+    case WindowKind::Hint:
+    case WindowKind::HyperPng:
         return new ContainerWindow(static_cast<SubjectHunk&>(hunk), frame);
     default:
         return nullptr;

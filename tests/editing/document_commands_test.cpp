@@ -65,10 +65,10 @@ TEST_F(Commands, NewAsksForTheRootsTitleAndKeepsModified)
     ASSERT_TRUE(document_.root);
     EXPECT_EQ(document_.root->title, eighty);
     EXPECT_EQ(document_.root->KindCode(), "SUBJ");
-    EXPECT_TRUE(document_.root->members.empty());
+    EXPECT_TRUE(document_.root->members().empty());
     EXPECT_TRUE(document_.modified);
     EXPECT_EQ(document_.fileName, "");
-    EXPECT_NE(document_.root->window, nullptr);
+    EXPECT_NE(document_.root->window(), nullptr);
     const InputRequest& asked = platform_.inputRequests.back();
     EXPECT_EQ(asked.caption, "Create New File");
     EXPECT_EQ(asked.prompt, "Enter a title for the main [subject] hunk");
@@ -161,7 +161,7 @@ TEST_F(Commands, RenameShowRootInfoHunkAndVersion)
     commands_.InfoHunk();
     EXPECT_EQ(platform_.infoShown.back().author, "Pellarin");
     EXPECT_EQ(document_.infoHunk->authorNote, "about me");
-    EXPECT_EQ(document_.infoHunk->members.size(), 6u);
+    EXPECT_EQ(document_.infoHunk->members().size(), 6u);
     EXPECT_FALSE(document_.modified);
     platform_.infos.push_back(std::nullopt);
     commands_.InfoHunk();

@@ -14,7 +14,7 @@ class Recorder : public ErrorReporter
 public:
     Answer Report(Hunk& hunk, Rule rule) override
     {
-        seen.push_back(hunk.title + ": " + std::to_string(static_cast<int>(rule)));
+        seen.push_back(hunk.title + ": " + std::string(RuleName(rule)));
         return answer;
     }
     Answer answer = Answer::Later;
@@ -41,10 +41,10 @@ TEST(ErrorCheck, ShowItOpensTheHunksWindowAndNothingElseChanges)
     recorder.answer = ErrorReporter::Answer::ShowIt;
     EXPECT_EQ(RunErrorCheck(document, recorder, &host), CheckOutcome::Errors);
     // two rules of the comment: its window opens at the first and comes forward at the second
-    EXPECT_EQ(recorder.seen, (std::vector<std::string>{": 2", ": 5"}));
+    EXPECT_EQ(recorder.seen, (std::vector<std::string>{": NoTitle", ": TextNotAscii"}));
     EXPECT_EQ(host.log, (std::vector<std::string>{"create ", "show "}));
     EXPECT_FALSE(document.modified);
-    EXPECT_EQ(document.root->members.size(), 2u);
+    EXPECT_EQ(document.root->members().size(), 2u);
 }
 
 } // namespace

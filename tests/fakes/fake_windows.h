@@ -19,7 +19,7 @@ public:
     ~FakeWindow() override
     {
         if (hunk)
-            hunk->window = nullptr;
+            hunk->ForgetWindow(*this);
     }
 
     void ShowNormalAndFocus() override { log_.push_back("show " + hunk->title); }
@@ -39,7 +39,7 @@ public:
         log_.push_back("close " + hunk->title);
         if (refuseClose)
             return false;
-        hunk->window = nullptr;
+        hunk->ForgetWindow(*this);
         hunk = nullptr;
         return true;
     }
@@ -54,11 +54,21 @@ public:
     }
     long SelectedEntry() const override { return selected; }
     void SelectEntry(long index) override { selected = index; }
-    void EmbedAtCaret(Hunk& added) override { log_.push_back("embed " + added.title); }
+    void InsertEntry(std::size_t index, std::string_view line) override
+    {
+        entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(index), std::string(line));
+    }
+    void RemoveEntry(std::size_t index) override
+    {
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    std::size_t ReferencesThroughCaret() const override { return referencesThroughCaret; }
+    void InsertReferenceAtCaret() override { log_.push_back("embed at caret"); }
 
     Hunk* hunk;
     std::vector<std::string> entries;
     long selected = -1;
+    std::size_t referencesThroughCaret = 0;
     bool refuseClose = false;
     bool edited = false;
 

@@ -11,55 +11,61 @@ namespace {
 
 using test::FakeHost;
 
+template <class T> T& Add(Hunk& parent, std::string title)
+{
+    auto owned = std::make_unique<T>();
+    owned->title = std::move(title);
+    return static_cast<T&>(parent.AppendMember(std::move(owned)));
+}
+
+std::vector<std::string> Texts(const Hunk& hunk)
+{
+    std::vector<std::string> texts;
+    for (const Member& member : hunk.members())
+        texts.emplace_back(member.IsHunk() ? "<" + member.hunk()->title + ">" : member.text());
+    return texts;
+}
+
+// Every constructor agrees with the kind table, whatever the kind.
 TEST(Hunk, NewHunksStartWithTheirKindsDefaults)
 {
-    SubjectHunk parent(nullptr);
-    struct Case
-    {
-        HunkKind kind;
-        const char* code;
-        const char* className;
-        bool placeholder;
-    };
-    const Case cases[] = {
-        {HunkKind::Subject, "SUBJ", "SUBJ_ICON", false},
-        {HunkKind::Comment, "COMM", "COMM_ICON", false},
-        {HunkKind::Credit, "CRED", "CRED_ICON", false},
-        {HunkKind::Hint, "HINT", "HINT_ICON", false},
-        {HunkKind::Gifa, "GIFA", "GIFA_ICON", true},
-        {HunkKind::Blank, "BLAN", "BLAN_ICON", true},
-        {HunkKind::HyperPng, "HYPE", "HYPE_ICON", false},
-        {HunkKind::Link, "LINK", "LINK_ICON", true},
-        {HunkKind::Overlay, "OVER", "OVER_ICON", true},
-        {HunkKind::Sound, "SOUN", "SOUN_ICON", true},
-        {HunkKind::Text, "TEXT", "TEXT_ICON", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
-        auto hunk = MakeHunk(c.kind, &parent);
+    for (std::size_t k = 0; k < kKindCount; ++k) {
+        const auto kind = static_cast<HunkKind>(k);
+        const KindFacts& facts = FactsOf(kind);
+        SCOPED_TRACE(facts.name);
+        std::unique_ptr<Hunk> owned = MakeHunk(kind);
+        Document document; // the document-level kinds are made by the document
+        const Hunk* hunk = owned.get();
+        if (kind == HunkKind::Info)
+            hunk = document.infoHunk.get();
+        if (kind == HunkKind::Version) {
+            EXPECT_EQ(document.versionHunk->members().size(), 4u); // its lines, see below
+            continue;
+        }
         ASSERT_TRUE(hunk);
-        EXPECT_EQ(hunk->KindCode(), c.code);
-        EXPECT_EQ(hunk->className, c.className);
-        EXPECT_TRUE(hunk->title.empty());
-        EXPECT_EQ(hunk->window, nullptr);
-        EXPECT_EQ(hunk->parent, &parent);
+        EXPECT_EQ(hunk->kind(), kind);
+        EXPECT_EQ(hunk->KindName(), facts.name);
+        EXPECT_EQ(hunk->ClassName(), hunk->KindCode() + "_ICON");
+        EXPECT_EQ(hunk->IsContainer(), facts.container);
+        EXPECT_EQ(hunk_cast<SubjectHunk>(hunk) != nullptr, facts.container);
+        EXPECT_EQ(hunk->window(), nullptr);
+        EXPECT_EQ(hunk->parent(), nullptr);
         EXPECT_FALSE(hunk->startsHint);
         EXPECT_TRUE(hunk->hotSpot.IsZero());
-        if (c.placeholder) {
-            ASSERT_EQ(hunk->members.size(), 1u);
-            EXPECT_EQ(hunk->members[0].line()->text, "Dummy");
-        } else {
-            EXPECT_TRUE(hunk->members.empty());
-        }
+        if (facts.placeholder)
+            EXPECT_EQ(Texts(*hunk), std::vector<std::string>{"Dummy"});
+        else
+            EXPECT_TRUE(hunk->members().empty());
     }
-    EXPECT_TRUE(parent.members.empty()); // construction never inserts
+    EXPECT_EQ(MakeHunk(HunkKind::Subject)->KindCode(), "SUBJ");
+    EXPECT_EQ(MakeHunk(HunkKind::Sound)->KindCode(), "SOUN");
 
-    OverlayHunk overlay(&parent);
+    OverlayHunk overlay;
     EXPECT_EQ(overlay.targetX, 0);
     EXPECT_EQ(overlay.targetY, 0);
     EXPECT_EQ(overlay.pictureFile, "C:\\ZOV\\TUT64.PNG");
-    EXPECT_EQ(HyperPngHunk(&parent).pictureFile, "C:\\ZOV\\TUT64.PNG");
-    EXPECT_TRUE(GifaHunk(&parent).pictureFile.empty());
+    EXPECT_EQ(HyperPngHunk().pictureFile, "C:\\ZOV\\TUT64.PNG");
+    EXPECT_TRUE(GifaHunk().pictureFile.empty());
 }
 
 TEST(Hunk, DocumentLevelHunks)
@@ -73,67 +79,100 @@ TEST(Hunk, DocumentLevelHunks)
     EXPECT_EQ(info.publisher, "Generic Publisher");
     EXPECT_EQ(info.notice, "You need a ZOV reader for your system.");
     EXPECT_TRUE(info.gameNote.empty());
-    EXPECT_TRUE(info.members.empty());
+    EXPECT_TRUE(info.members().empty());
     const VersionHunk& version = *document.versionHunk;
     EXPECT_EQ(version.title, "95a");
     EXPECT_EQ(version.KindCode(), "VERS");
-    ASSERT_EQ(version.members.size(), 4u);
-    EXPECT_EQ(version.members[0].line()->text,
-              "This file was written with the Windows ZOV Compiler, ver 3.00 rel. 23.");
-    EXPECT_EQ(version.members[3].line()->text, "You will need a ZOV reader to view these hints.");
+    const std::vector<std::string> lines = Texts(version);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "This file was written with the Windows ZOV Compiler, ver 3.00 rel. 23.");
+    EXPECT_EQ(lines[3], "You will need a ZOV reader to view these hints.");
 }
 
-TEST(Hunk, HintCodeFollowsItsContentAndClassNameFollowsAtOpen)
+TEST(Hunk, HintCodeFollowsItsContent)
 {
-    FakeHost host;
-    SubjectHunk root(nullptr);
-    auto owned = std::make_unique<HintHunk>(&root);
-    HintHunk& hint = *owned;
-    root.members.emplace_back(std::move(owned));
-    hint.members.emplace_back(TextLine{">> text"});
+    SubjectHunk root;
+    HintHunk& hint = Add<HintHunk>(root, "H");
+    hint.AppendText(">> text");
     EXPECT_EQ(hint.KindCode(), "HINT");
-    hint.members.emplace_back(std::make_unique<BlankHunk>(&hint));
+    Add<BlankHunk>(hint, "-");
     EXPECT_EQ(hint.KindCode(), "NEST");
     EXPECT_EQ(hint.KindName(), "nesthint");
-    EXPECT_EQ(hint.className, "HINT_ICON");
-    hint.OpenWindow(host);
-    EXPECT_EQ(hint.className, "NEST_ICON");
+    EXPECT_EQ(hint.ClassName(), "NEST_ICON");
+    hint.ReleaseMember(1);
+    EXPECT_EQ(hint.KindCode(), "HINT");
+}
+
+// Members change only through the hunk's own calls, which keep every parent right.
+TEST(Hunk, MembersKeepTheirParents)
+{
+    SubjectHunk root;
+    Hunk& a = Add<CommentHunk>(root, "a");
+    auto owned = std::make_unique<CommentHunk>();
+    owned->title = "b";
+    Hunk& b = root.InsertMember(0, std::move(owned));
+    EXPECT_EQ(Texts(root), (std::vector<std::string>{"<b>", "<a>"}));
+    EXPECT_EQ(a.parent(), &root);
+    EXPECT_EQ(b.parent(), &root);
+    std::size_t position = 9;
+    ASSERT_TRUE(a.PositionInParent(position));
+    EXPECT_EQ(position, 1u);
+
+    std::unique_ptr<Hunk> released = root.ReleaseMember(1);
+    ASSERT_EQ(released.get(), &a);
+    EXPECT_EQ(a.parent(), nullptr);
+    EXPECT_FALSE(a.PositionInParent(position));
+    EXPECT_EQ(root.HunkCount(), 1u);
+    EXPECT_EQ(Texts(root), std::vector<std::string>{"<b>"});
+    EXPECT_EQ(root.ReleaseMember(5), nullptr);
+
+    Document document;
+    document.ReplaceRoot(std::make_unique<SubjectHunk>());
+    Hunk& inside = Add<SubjectHunk>(*document.root, "in");
+    Hunk& deeper = Add<CommentHunk>(inside, "deeper");
+    EXPECT_TRUE(document.InOutline(deeper));
+    document.KeepDetached(document.root->ReleaseMember(0));
+    EXPECT_FALSE(document.InOutline(deeper));
+    EXPECT_FALSE(document.InOutline(a));
 }
 
 TEST(Hunk, OpenWindowShowsAnExistingWindowOrCreatesOne)
 {
     FakeHost host;
     host.autoCascade = true;
-    SubjectHunk subject(nullptr);
+    SubjectHunk subject;
     subject.title = "S";
     subject.OpenWindow(host);
     subject.OpenWindow(host);
     EXPECT_EQ(host.log, (std::vector<std::string>{"create S", "cascade", "show S"}));
     ASSERT_EQ(host.windows.size(), 1u);
-    EXPECT_EQ(subject.window, host.windows[0].get());
+    EXPECT_EQ(subject.window(), host.windows[0].get());
 
     host.log.clear();
-    BlankHunk blank(&subject);
+    BlankHunk blank;
     blank.OpenWindow(host);
     Document document;
     document.infoHunk->OpenWindow(host);
     EXPECT_EQ(host.log, (std::vector<std::string>{"Oops", "Oops"}));
-    EXPECT_EQ(blank.window, nullptr);
+    EXPECT_EQ(blank.window(), nullptr);
+
+    // A window that goes away is forgotten; another window's going leaves the link alone.
+    test::FakeWindow other(blank, host.log);
+    subject.ForgetWindow(other);
+    EXPECT_EQ(subject.window(), host.windows[0].get());
+    subject.ForgetWindow(*host.windows[0]);
+    EXPECT_EQ(subject.window(), nullptr);
+    other.hunk = nullptr;
 }
 
 TEST(Hunk, DestroyingAHunkClosesEveryWindowOfItsSubtree)
 {
     FakeHost host;
-    auto root = std::make_unique<SubjectHunk>(nullptr);
+    auto root = std::make_unique<SubjectHunk>();
     root->title = "root";
-    auto child = std::make_unique<SubjectHunk>(root.get());
-    child->title = "child";
-    auto grandchild = std::make_unique<CommentHunk>(child.get());
-    grandchild->title = "grandchild";
-    grandchild->OpenWindow(host);
+    Hunk& child = Add<SubjectHunk>(*root, "child");
+    Add<CommentHunk>(child, "grandchild").OpenWindow(host);
     root->OpenWindow(host);
-    child->members.emplace_back(std::move(grandchild));
-    root->members.emplace_back(std::move(child));
     host.log.clear();
     root.reset();
     EXPECT_EQ(host.log, (std::vector<std::string>{"destroyed root", "destroyed grandchild"}));
@@ -141,24 +180,14 @@ TEST(Hunk, DestroyingAHunkClosesEveryWindowOfItsSubtree)
 
 TEST(Hunk, AddToHunkListIndentsByDepthAndLeavesLinksOut)
 {
-    SubjectHunk root(nullptr);
+    SubjectHunk root;
     root.title = "Root";
-    auto subject = std::make_unique<SubjectHunk>(&root);
-    subject->title = "Sub";
-    auto comment = std::make_unique<CommentHunk>(subject.get());
-    comment->title = "Note";
-    auto link = std::make_unique<LinkHunk>(subject.get());
-    link->title = "Jump";
-    auto hint = std::make_unique<HintHunk>(subject.get());
-    hint->title = "Hint";
-    hint->members.emplace_back(TextLine{">> a"});
-    auto gifa = std::make_unique<GifaHunk>(hint.get());
-    gifa->title = "Pic";
-    hint->members.emplace_back(std::move(gifa));
-    subject->members.emplace_back(std::move(comment));
-    subject->members.emplace_back(std::move(link));
-    subject->members.emplace_back(std::move(hint));
-    root.members.emplace_back(std::move(subject));
+    Hunk& subject = Add<SubjectHunk>(root, "Sub");
+    Add<CommentHunk>(subject, "Note");
+    Add<LinkHunk>(subject, "Jump");
+    Hunk& hint = Add<HintHunk>(subject, "Hint");
+    hint.AppendText(">> a");
+    Add<GifaHunk>(hint, "Pic");
 
     std::vector<std::string> texts;
     std::vector<Hunk*> hunks;
@@ -174,54 +203,163 @@ TEST(Hunk, AddToHunkListIndentsByDepthAndLeavesLinksOut)
     EXPECT_EQ(texts[3], "        Jump");
 }
 
-TEST(AddChild, SubjectsAndPicturesAppendWhateverTheChoice)
+std::vector<std::string> Lines(const SubjectHunk& container)
+{
+    std::vector<std::string> lines;
+    for (Hunk* child : container.ListedChildren())
+        lines.push_back(DisplayLine(*child));
+    return lines;
+}
+
+// Every change of a container's listed children reaches its open window, so that the window's
+// entries always equal the lines of the listed children.
+TEST(Listed, EveryChangeReachesTheOpenWindow)
 {
     FakeHost host;
-    SubjectHunk subject(nullptr);
-    subject.members.emplace_back(std::make_unique<BlankHunk>(&subject));
+    HyperPngHunk picture;
+    picture.AppendText("kept");
+    Add<BlankHunk>(picture, "a");
+    picture.AppendText("also kept");
+    Add<BlankHunk>(picture, "b");
+    Add<BlankHunk>(picture, "c");
+    picture.OpenWindow(host);
+    auto& entries = host.windows[0]->entries;
+    entries = Lines(picture);
+
+    auto blank = [](std::string title) {
+        auto owned = std::make_unique<BlankHunk>();
+        owned->title = std::move(title);
+        return owned;
+    };
+    picture.InsertListed(1, blank("new"));
+    EXPECT_EQ(entries, Lines(picture));
+    EXPECT_EQ(Texts(picture),
+              (std::vector<std::string>{"kept", "<a>", "also kept", "<new>", "<b>", "<c>"}));
+    picture.MoveListed(3, 0); // c to the top: text lines stay where they are
+    EXPECT_EQ(entries, Lines(picture));
+    EXPECT_EQ(Texts(picture),
+              (std::vector<std::string>{"kept", "<c>", "also kept", "<a>", "<new>", "<b>"}));
+    picture.MoveListed(0, 2);
+    EXPECT_EQ(Texts(picture),
+              (std::vector<std::string>{"kept", "<a>", "also kept", "<new>", "<c>", "<b>"}));
+    EXPECT_EQ(entries, Lines(picture));
+    std::unique_ptr<Hunk> taken = picture.ReleaseListed(1);
+    EXPECT_EQ(taken->title, "new");
+    EXPECT_EQ(entries, Lines(picture));
+    picture.AppendListed(std::move(taken));
+    EXPECT_EQ(entries, Lines(picture));
+    std::size_t index = 0;
+    ASSERT_TRUE(picture.ListedIndexOf(*picture.ListedAt(3), index));
+    EXPECT_EQ(index, 3u);
+
+    picture.ListedAt(0)->title = "renamed";
+    host.windows[0]->selected = 2;
+    RefreshEntry(*picture.ListedAt(0), picture);
+    EXPECT_EQ(entries, Lines(picture));
+    EXPECT_EQ(host.windows[0]->selected, 2);
+}
+
+TEST(AddChild, SubjectsAndPicturesAppendWhateverThePlacement)
+{
+    FakeHost host;
+    SubjectHunk subject;
+    Add<BlankHunk>(subject, "-");
     subject.OpenWindow(host);
-    auto comment = std::make_unique<CommentHunk>(&subject);
+    auto comment = std::make_unique<CommentHunk>();
     comment->title = "New";
     comment->hotSpot = {1, 2, 3, 4};
-    subject.AddChild(std::move(comment), Choice::Sibling);
-    ASSERT_EQ(subject.members.size(), 2u);
-    EXPECT_EQ(subject.members[1].hunk()->title, "New");
+    subject.AddChild(std::move(comment), Placement::Sibling);
+    ASSERT_EQ(subject.members().size(), 2u);
+    EXPECT_EQ(subject.members()[1].hunk()->title, "New");
+    EXPECT_EQ(subject.members()[1].hunk()->parent(), &subject);
     EXPECT_EQ(host.windows[0]->entries, (std::vector<std::string>{"COMM: New [(1, 2), (3, 4)]"}));
 
-    HyperPngHunk picture(nullptr);
-    picture.AddChild(std::make_unique<BlankHunk>(&picture), Choice::Sibling);
-    EXPECT_EQ(picture.members.size(), 1u);
+    HyperPngHunk picture;
+    picture.AddChild(std::make_unique<BlankHunk>(), Placement::Sibling);
+    EXPECT_EQ(picture.members().size(), 1u);
 }
 
 TEST(AddChild, HintPlacesSiblingsInItsParentAndChildrenAtItsEnd)
 {
     FakeHost host;
-    SubjectHunk subject(nullptr);
-    auto owned = std::make_unique<HintHunk>(&subject);
-    HintHunk& hint = *owned;
-    hint.title = "H";
-    subject.members.emplace_back(std::move(owned));
-    hint.members.emplace_back(TextLine{">> a"});
+    SubjectHunk subject;
+    HintHunk& hint = Add<HintHunk>(subject, "H");
+    hint.AppendText(">> a");
 
     // Sibling: the parent takes it, and the hint's open window is asked to close.
     hint.OpenWindow(host);
     host.log.clear();
-    auto sibling = std::make_unique<CommentHunk>(&hint);
+    auto sibling = std::make_unique<CommentHunk>();
     sibling->title = "S";
-    hint.AddChild(std::move(sibling), Choice::Sibling);
-    ASSERT_EQ(subject.members.size(), 2u);
-    EXPECT_EQ(subject.members[1].hunk()->parent, &subject);
+    hint.AddChild(std::move(sibling), Placement::Sibling);
+    ASSERT_EQ(subject.members().size(), 2u);
+    EXPECT_EQ(subject.members()[1].hunk()->parent(), &subject);
     EXPECT_EQ(host.log, (std::vector<std::string>{"close H"}));
-    EXPECT_EQ(hint.window, nullptr);
+    EXPECT_EQ(hint.window(), nullptr);
 
-    // Child with the window closed: after the last member, starting no hint.
-    auto child = std::make_unique<CommentHunk>(&hint);
+    // Child with no window editing it: after the last member, starting no hint.
+    auto child = std::make_unique<CommentHunk>();
     child->startsHint = true;
-    hint.AddChild(std::move(child), Choice::Child);
-    ASSERT_EQ(hint.members.size(), 2u);
-    EXPECT_TRUE(hint.members[1].IsHunk());
-    EXPECT_FALSE(hint.members[1].hunk()->startsHint);
-    EXPECT_EQ(hint.members[1].hunk()->parent, &hint);
+    hint.AddChild(std::move(child), Placement::Child);
+    ASSERT_EQ(hint.members().size(), 2u);
+    EXPECT_TRUE(hint.members()[1].IsHunk());
+    EXPECT_FALSE(hint.members()[1].hunk()->startsHint);
+    EXPECT_EQ(hint.members()[1].hunk()->parent(), &hint);
+}
+
+// While a window edits a hint, the hint lists its hunks on its own: the window's list changes,
+// members wait for the text.
+TEST(HintListing, ListedHunksAreTheHintsUntilTheListingEnds)
+{
+    FakeHost host;
+    SubjectHunk subject;
+    HintHunk& hint = Add<HintHunk>(subject, "H");
+    hint.AppendText("one");
+    Add<BlankHunk>(hint, "A");
+    Add<BlankHunk>(hint, "B");
+    hint.OpenWindow(host);
+    hint.OpenListing();
+    auto& entries = host.windows[0]->entries;
+    entries = Lines(hint);
+
+    hint.MoveListed(1, 0); // B, A: the reference lines now stand for them in this order
+    EXPECT_EQ(entries, Lines(hint));
+    EXPECT_EQ(Texts(hint), (std::vector<std::string>{"one", "<A>", "<B>"}));
+    auto pasted = std::make_unique<BlankHunk>();
+    pasted->title = "P";
+    hint.AppendListed(std::move(pasted)); // no reference line yet
+    EXPECT_EQ(entries, Lines(hint));
+    EXPECT_EQ(hint.ListedAt(2)->parent(), &hint);
+
+    // Child: listed after the references up to the caret's line, then embedded there.
+    host.windows[0]->referencesThroughCaret = 1;
+    host.log.clear();
+    auto embedded = std::make_unique<CommentHunk>();
+    embedded->title = "E";
+    hint.AddChild(std::move(embedded), Placement::Child);
+    EXPECT_EQ(host.log, std::vector<std::string>{"embed at caret"});
+    EXPECT_EQ(hint.ListedAt(1)->title, "E");
+    EXPECT_EQ(entries, Lines(hint));
+
+    hint.Rebuild(
+        {{"x", HintHunk::kNoListed, false}, {{}, 0, true}, {{}, 1, false}, {{}, 7, false}});
+    EXPECT_EQ(Texts(hint), (std::vector<std::string>{"x", "<B>", "<E>"}));
+    EXPECT_TRUE(hint.members()[1].hunk()->startsHint);
+
+    std::unique_ptr<Hunk> deleted = hint.ReleaseListed(0); // B, which stood in members
+    EXPECT_EQ(deleted->title, "B");
+    EXPECT_EQ(deleted->parent(), nullptr);
+    EXPECT_EQ(Texts(hint), (std::vector<std::string>{"x", "<E>"}));
+    EXPECT_EQ(entries, Lines(hint));
+
+    // A and P were never placed: ending the listing gives them up.
+    std::vector<std::unique_ptr<Hunk>> dropped = hint.CloseListing();
+    ASSERT_EQ(dropped.size(), 2u);
+    EXPECT_EQ(dropped[0]->title, "A");
+    EXPECT_EQ(dropped[1]->title, "P");
+    EXPECT_EQ(dropped[0]->parent(), nullptr);
+    EXPECT_FALSE(hint.IsListing());
+    EXPECT_EQ(hint.ListedCount(), 1u);
 }
 
 } // namespace

@@ -8,16 +8,14 @@ namespace {
 std::vector<std::string> Lines(const InfoHunk& info)
 {
     std::vector<std::string> lines;
-    for (const Member& member : info.members)
-        lines.push_back(member.line()->text);
+    for (const Member& member : info.members())
+        lines.emplace_back(member.text());
     return lines;
 }
 
 void SetLines(InfoHunk& info, std::vector<std::string> lines)
 {
-    info.members.clear();
-    for (auto& line : lines)
-        info.members.emplace_back(TextLine{std::move(line)});
+    info.ReplaceText(std::move(lines));
 }
 
 std::string Sentence(std::size_t length)
@@ -68,7 +66,7 @@ TEST(InfoHunk, LineBreaksInAFieldAreStoredAsBlanks)
     info.BuildKeyLines();
     EXPECT_EQ(info.gameNote, "first second third");
     InfoHunk back;
-    back.members = std::move(info.members);
+    SetLines(back, Lines(info));
     back.ParseKeyLines();
     EXPECT_EQ(back.gameNote, "first second third");
 }

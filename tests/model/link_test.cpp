@@ -9,18 +9,15 @@ namespace {
 TEST(Link, TargetChainAndDescription)
 {
     Document document;
-    document.ReplaceRoot(std::make_unique<SubjectHunk>(nullptr));
+    document.ReplaceRoot(std::make_unique<SubjectHunk>());
     Hunk& root = *document.root;
     root.title = "Root";
-    auto subject = std::make_unique<SubjectHunk>(&root);
-    subject->title = "Part";
-    auto target = std::make_unique<CommentHunk>(subject.get());
-    target->title = "Note";
-    Hunk* note = target.get();
-    subject->members.emplace_back(std::move(target));
-    root.members.emplace_back(std::move(subject));
+    Hunk& subject = root.AppendMember(std::make_unique<SubjectHunk>());
+    subject.title = "Part";
+    Hunk* note = &subject.AppendMember(std::make_unique<CommentHunk>());
+    note->title = "Note";
 
-    LinkHunk link(&root);
+    LinkHunk link;
     EXPECT_EQ(TargetDescription(link), "This hunk links to:\r");
     EXPECT_TRUE(TargetChain(link).empty());
 

@@ -150,7 +150,7 @@ TEST(TextOps, HotSpotSuffixIsFoundOnlyInTheWritersShape)
 
 TEST(TextOps, DisplayLine)
 {
-    CommentHunk comment(nullptr);
+    CommentHunk comment;
     comment.title = "Start";
     EXPECT_EQ(DisplayLine(comment), "COMM: Start");
     comment.hotSpot = {1, 2, 3, 4};

@@ -41,12 +41,12 @@ inline void DumpHunk(const Hunk& hunk, std::size_t depth, std::string& out)
             out += " '" + step->title + "'";
     }
     out += "\n";
-    const bool placeholder = FactsOf(hunk.kind()).hasPlaceholder;
-    for (const Member& member : hunk.members) {
+    const bool placeholder = hunk.facts().placeholder;
+    for (const Member& member : hunk.members()) {
         if (const Hunk* child = member.hunk())
             DumpHunk(*child, depth + 1, out);
         else if (!placeholder)
-            out += indent + "  |" + member.line()->text + "\n";
+            out += indent + "  |" + std::string(member.text()) + "\n";
     }
 }
 
@@ -55,7 +55,7 @@ inline std::string Dump(const Document& document)
     std::string out;
     if (document.root)
         DumpHunk(*document.root, 0, out);
-    if (!document.infoHunk->members.empty())
+    if (!document.infoHunk->members().empty())
         DumpHunk(*document.infoHunk, 0, out);
     return out;
 }

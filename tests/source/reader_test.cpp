@@ -185,8 +185,8 @@ TEST(Reader, LineEndsAndLineNumbers)
     EXPECT_EQ(Dump(*lf), Dump(*crlf));
     EXPECT_EQ(Dump(*crlf), "SUBJ 'R'\n  COMM 'c'\n    |a\n  COMM 'd'\n");
     EXPECT_EQ(crlf->root->sourceLine, 1u);
-    EXPECT_EQ(crlf->root->members[0].hunk()->sourceLine, 2u);
-    EXPECT_EQ(crlf->root->members[1].hunk()->sourceLine, 5u);
+    EXPECT_EQ(crlf->root->members()[0].hunk()->sourceLine, 2u);
+    EXPECT_EQ(crlf->root->members()[1].hunk()->sourceLine, 5u);
     // a CR that is not part of a line end stays
     EXPECT_EQ(Read("[COMM] a\rb\r\r\n")->root->title, "a\rb\r");
 }
@@ -208,7 +208,7 @@ TEST(Reader, InfoFieldsAreDerivedAfterEveryRead)
 TEST(Reader, InsertAppendsToTheTargetAndResolvesFromTheRoot)
 {
     auto document = Read("[SUBJ] R\n  [SUBJ] A\n  [SUBJ] B\n");
-    auto* b = static_cast<SubjectHunk*>(document->root->members[1].hunk());
+    auto* b = static_cast<SubjectHunk*>(document->root->members()[1].hunk());
     LineReader lines("[COMM] pasted\n  `text\n[LINK] l\n  R\n  0 A\n    [COMM] skipped level\n");
     ReadInsert(*document, *b, lines);
     EXPECT_EQ(Dump(*document), "SUBJ 'R'\n  SUBJ 'A'\n  SUBJ 'B'\n    COMM 'pasted'\n      |text\n"

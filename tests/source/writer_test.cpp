@@ -13,23 +13,21 @@ using test::Write;
 TEST(Writer, EveryKindsPayload)
 {
     Document document;
-    document.ReplaceRoot(std::make_unique<SubjectHunk>(nullptr));
+    document.ReplaceRoot(std::make_unique<SubjectHunk>());
     auto& root = static_cast<SubjectHunk&>(*document.root);
     root.title = "R";
     auto add = [&](HunkKind kind, const char* title) -> Hunk& {
-        auto hunk = MakeHunk(kind, &root);
+        auto hunk = MakeHunk(kind);
         hunk->title = title;
-        Hunk& added = *hunk;
-        root.members.emplace_back(std::move(hunk));
-        return added;
+        return root.AppendMember(std::move(hunk));
     };
     add(HunkKind::Comment, "empty comment");
     add(HunkKind::Gifa, "no file yet");
     add(HunkKind::Overlay, "new overlay");
     auto& text = static_cast<TextHunk&>(add(HunkKind::Text, "t"));
     text.monospaced = 1;
-    text.members.emplace_back(TextLine{";looks like a comment"});
-    text.members.emplace_back(TextLine{""});
+    text.AppendText(";looks like a comment");
+    text.AppendText("");
     auto& blank = add(HunkKind::Blank, "-");
     blank.startsHint = true;
     blank.hotSpot = {0, 0, 0, -1};
@@ -92,15 +90,14 @@ TEST(Writer, LinkPathsFollowTheTargetAndCountTextLines)
     EXPECT_TRUE(Write(*document).find(Crlf("    R\n    2 h\n    2 c\n")) != std::string::npos);
 
     // Move B's position: put a subject in front of it; the path follows at the next save.
-    auto* link = hunk_cast<LinkHunk>(root.members[3].hunk());
-    link->target = root.members[1].hunk(); // B
-    root.members.insert(root.members.begin(), Member(std::make_unique<SubjectHunk>(&root)));
+    auto* link = hunk_cast<LinkHunk>(root.members()[3].hunk());
+    link->target = root.members()[1].hunk(); // B
+    root.InsertMember(0, std::make_unique<SubjectHunk>());
     EXPECT_TRUE(Write(*document).find(Crlf("  [LINK] to c\n    R\n    2 B\n")) !=
                 std::string::npos);
 
     // A target taken out of the outline writes no path.
-    std::unique_ptr<Hunk> b = root.members[2].ReleaseHunk();
-    root.members.erase(root.members.begin() + 2);
+    std::unique_ptr<Hunk> b = root.ReleaseMember(2);
     EXPECT_TRUE(Write(*document).ends_with(Crlf("  [LINK] to c\n[INFO] -\n")));
     document->KeepDetached(std::move(b));
 }
@@ -108,18 +105,15 @@ TEST(Writer, LinkPathsFollowTheTargetAndCountTextLines)
 TEST(Writer, LinksAmongManySiblings)
 {
     Document document;
-    document.ReplaceRoot(std::make_unique<SubjectHunk>(nullptr));
+    document.ReplaceRoot(std::make_unique<SubjectHunk>());
     Hunk& root = *document.root;
     root.title = "R";
     constexpr int kCount = 2000;
-    for (int i = 0; i < kCount; ++i) {
-        auto link = std::make_unique<LinkHunk>(&root);
-        link->title = "l";
-        root.members.emplace_back(std::move(link));
-    }
     for (int i = 0; i < kCount; ++i)
-        hunk_cast<LinkHunk>(root.members[static_cast<std::size_t>(i)].hunk())->target =
-            root.members[static_cast<std::size_t>(kCount - 1 - i)].hunk();
+        root.AppendMember(std::make_unique<LinkHunk>()).title = "l";
+    for (int i = 0; i < kCount; ++i)
+        hunk_cast<LinkHunk>(root.members()[static_cast<std::size_t>(i)].hunk())->target =
+            root.members()[static_cast<std::size_t>(kCount - 1 - i)].hunk();
     const std::string written = Write(document);
     EXPECT_TRUE(written.find(Crlf("[LINK] l\n    R\n    1999 l\n")) != std::string::npos);
     EXPECT_EQ(Dump(*Read(written)), Dump(document));

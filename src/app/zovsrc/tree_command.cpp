@@ -19,7 +19,7 @@ void PrintHunk(const Hunk& hunk, std::size_t depth, std::ostream& out)
         }
     }
     out << '\n';
-    for (const Member& member : hunk.members)
+    for (const Member& member : hunk.members())
         if (const Hunk* child = member.hunk())
             PrintHunk(*child, depth + 1, out);
 }

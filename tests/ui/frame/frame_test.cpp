@@ -216,11 +216,15 @@ TEST_F(Frame, CloseAllClosesNothingWhenOneWindowRefuses)
     LineReader lines("[SUBJ] R\n  [SUBJ] A\n  [SUBJ] B\n");
     ReadDocument(document(), lines);
     document().root->OpenWindow(frame());
-    document().root->members[0].hunk()->OpenWindow(frame());
-    auto& b = static_cast<SubjectHunk&>(*document().root->members[1].hunk());
-    auto* refusing = new RefusingWindow(b, frame());
-    b.window = refusing;
-    frame().mdiArea()->addSubWindow(refusing)->show();
+    document().root->members()[0].hunk()->OpenWindow(frame());
+    auto& b = static_cast<SubjectHunk&>(*document().root->members()[1].hunk());
+    frame().SetWindowMaker([](Hunk& hunk, ui::MainWindow& host) {
+        return new RefusingWindow(static_cast<SubjectHunk&>(hunk), host);
+    });
+    b.OpenWindow(frame());
+    frame().SetWindowMaker(nullptr);
+    auto* refusing = dynamic_cast<RefusingWindow*>(ui::WidgetOf(b.window()));
+    ASSERT_NE(refusing, nullptr);
     ASSERT_EQ(Windows().size(), 3);
 
     Trigger(kCloseAll);
@@ -228,11 +232,11 @@ TEST_F(Frame, CloseAllClosesNothingWhenOneWindowRefuses)
     EXPECT_EQ(Windows().size(), 3);
 
     delete refusing->subWindow();
-    EXPECT_EQ(b.window, nullptr);
+    EXPECT_EQ(b.window(), nullptr);
     Trigger(kCloseAll);
     QApplication::processEvents();
     EXPECT_TRUE(Windows().isEmpty());
-    EXPECT_EQ(document().root->window, nullptr);
+    EXPECT_EQ(document().root->window(), nullptr);
 }
 
 TEST_F(Frame, ArrangeIconsPutsTheMinimisedWindowsInARowAlongTheBottom)
@@ -241,8 +245,8 @@ TEST_F(Frame, ArrangeIconsPutsTheMinimisedWindowsInARowAlongTheBottom)
     frame().show();
     LineReader lines("[SUBJ] R\n  [SUBJ] A\n  [SUBJ] B\n");
     ReadDocument(document(), lines);
-    for (Hunk* hunk : {document().root.get(), document().root->members[0].hunk(),
-                       document().root->members[1].hunk()})
+    for (Hunk* hunk : {document().root.get(), document().root->members()[0].hunk(),
+                       document().root->members()[1].hunk()})
         hunk->OpenWindow(frame());
     Windows()[0]->showMinimized();
     Windows()[2]->showMinimized();
@@ -302,7 +306,7 @@ TEST_F(Frame, TheWindowPopupListsTheOpenWindows)
     LineReader lines("[SUBJ] R\n  [SUBJ] A\n");
     ReadDocument(document(), lines);
     document().root->OpenWindow(frame());
-    document().root->members[0].hunk()->OpenWindow(frame());
+    document().root->members()[0].hunk()->OpenWindow(frame());
     QMenu* window = frame().menuBar()->actions()[3]->menu();
     emit window->aboutToShow();
     emit window->aboutToShow(); // built anew each time, not twice

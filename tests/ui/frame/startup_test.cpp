@@ -36,7 +36,7 @@ TEST(Startup, WithoutAFileThereIsNoDocument)
     Editor editor(platform, settings);
     EXPECT_EQ(editor.document().root, nullptr);
     EXPECT_TRUE(editor.frame().mdiArea()->subWindowList().isEmpty());
-    EXPECT_EQ(editor.document().versionHunk->members.size(), 4u);
+    EXPECT_EQ(editor.document().versionHunk->members().size(), 4u);
     EXPECT_EQ(editor.document().infoHunk->author, "Pellarin");
 }
 

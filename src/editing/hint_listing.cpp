@@ -1,0 +1,108 @@
+#include "editing/hint_listing.h"
+
+#include "model/document.h"
+#include "model/hint_hunk.h"
+#include "model/text_ops.h"
+
+namespace zov {
+
+HintText BuildHintText(const Members& members)
+{
+    HintText form;
+    if (members.empty()) {
+        form.text = ">> ";
+        return form;
+    }
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const Member& member = members[i];
+        if (Hunk* hunk = member.hunk()) {
+            form.text += hunk->startsHint ? ">> HUNK\n" : "HUNK\n";
+            form.hunks.push_back(hunk);
+            continue;
+        }
+        const std::string_view text = member.text();
+        if (text.ends_with('\\')) {
+            form.text.append(text.substr(0, text.size() - 1));
+            form.text.push_back(' ');
+        } else {
+            form.text += text;
+            if (i + 1 < members.size())
+                form.text.push_back('\n');
+        }
+    }
+    return form;
+}
+
+bool IsReferenceLine(std::string_view line, bool& startsHint)
+{
+    startsHint = line == ">> HUNK";
+    return startsHint || line == "HUNK";
+}
+
+namespace {
+
+template <class Visit> void ForEachLine(std::string_view text, Visit visit)
+{
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        visit(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+} // namespace
+
+std::size_t CountReferenceLines(std::string_view text)
+{
+    std::size_t count = 0;
+    ForEachLine(text, [&](std::string_view line) {
+        bool starts = false;
+        if (IsReferenceLine(line, starts))
+            ++count;
+    });
+    return count;
+}
+
+HintListing::HintListing(HintHunk& hint, Document& document) : hint_(&hint), document_(document)
+{
+    initialText_ = BuildHintText(hint.members()).text;
+    hint.OpenListing();
+}
+
+HintListing::~HintListing()
+{
+    End();
+}
+
+void HintListing::Store(std::string_view text)
+{
+    if (!hint_)
+        return;
+    std::vector<HintHunk::Item> items;
+    std::size_t reference = 0;
+    ForEachLine(text, [&](std::string_view line) {
+        if (line.empty())
+            return; // lines without any character are dropped
+        bool starts = false;
+        if (IsReferenceLine(line, starts)) {
+            items.push_back({{}, reference++, starts});
+            return;
+        }
+        while (!line.empty())
+            items.push_back({WrapPiece(line), HintHunk::kNoListed, false});
+    });
+    hint_->Rebuild(std::move(items));
+}
+
+void HintListing::End()
+{
+    if (!hint_)
+        return;
+    for (std::unique_ptr<Hunk>& dropped : hint_->CloseListing())
+        document_.KeepDetached(std::move(dropped));
+    hint_ = nullptr;
+}
+
+} // namespace zov

@@ -1,0 +1,136 @@
+#include "editing/hint_listing.h"
+#include "model/document.h"
+#include "model/hunks.h"
+
+#include <gtest/gtest.h>
+
+namespace zov {
+namespace {
+
+// Members as one line each: "| text" for a text line, "HUNK <title>" or ">> HUNK <title>".
+std::vector<std::string> Describe(const Members& members)
+{
+    std::vector<std::string> out;
+    for (const Member& member : members) {
+        if (const Hunk* hunk = member.hunk())
+            out.push_back((hunk->startsHint ? ">> HUNK " : "HUNK ") + hunk->title);
+        else
+            out.push_back("| " + std::string(member.text()));
+    }
+    return out;
+}
+
+void AddTitled(Hunk& hint, const char* title, bool startsHint = false)
+{
+    auto hunk = std::make_unique<CommentHunk>();
+    hunk->title = title;
+    hunk->startsHint = startsHint;
+    hint.AppendMember(std::move(hunk));
+}
+
+TEST(HintText, TextFormOfTheMembers)
+{
+    HintHunk hint;
+    EXPECT_EQ(BuildHintText(hint.members()).text, ">> ");
+
+    hint.AppendText(">> first part of a long line\\");
+    hint.AppendText("and its end");
+    AddTitled(hint, "A", true);
+    hint.AppendText(">> last");
+    AddTitled(hint, "B");
+    const HintText form = BuildHintText(hint.members());
+    EXPECT_EQ(form.text, ">> first part of a long line and its end\n>> HUNK\n>> last\nHUNK\n");
+    ASSERT_EQ(form.hunks.size(), 2u);
+    EXPECT_EQ(form.hunks[0]->title, "A");
+    EXPECT_EQ(form.hunks[1]->title, "B");
+    EXPECT_EQ(CountReferenceLines(form.text), 2u);
+}
+
+TEST(HintText, StoringFollowsTheReferenceLines)
+{
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        std::vector<std::string> members;
+        std::vector<std::string> dropped; // listed hunks that no reference reached
+    };
+    const Case cases[] = {
+        {"references in order",
+         "HUNK\nordinary text\n>> HUNK\n",
+         {"HUNK A", "| ordinary text", ">> HUNK B"},
+         {}},
+        {"one reference for two hunks", ">> HUNK\n", {">> HUNK A"}, {"B"}},
+        {"three references for two hunks", "HUNK\nHUNK\nHUNK", {"HUNK A", "HUNK B"}, {}},
+        {"empty lines go, a blank stays",
+         ">> a\n\n \n\nHUNK\nHUNK\n",
+         {"| >> a", "|  ", "HUNK A", "HUNK B"},
+         {}},
+        {"reference lines must be whole",
+         " HUNK\nHUNK \nhunk\n",
+         {"|  HUNK", "| HUNK ", "| hunk"},
+         {"A", "B"}},
+        {"nothing at all", "", {}, {"A", "B"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document document;
+        document.ReplaceRoot(std::make_unique<SubjectHunk>());
+        auto owned = std::make_unique<HintHunk>();
+        HintHunk& hint = static_cast<HintHunk&>(document.root->AppendMember(std::move(owned)));
+        hint.AppendText(">> old text");
+        AddTitled(hint, "A");
+        AddTitled(hint, "B");
+        HintListing listing(hint, document);
+        EXPECT_EQ(listing.initialText(), ">> old text\nHUNK\nHUNK\n");
+        listing.Store(c.text);
+        EXPECT_EQ(Describe(hint.members()), c.members);
+        // Listed hunks without a reference line stay listed until the session ends, and then
+        // leave the hint (the document keeps them).
+        std::vector<std::string> dropped;
+        for (Hunk* listed : hint.ListedChildren()) {
+            std::size_t position = 0;
+            if (!listed->PositionInParent(position))
+                dropped.push_back(listed->title);
+        }
+        EXPECT_EQ(dropped, c.dropped);
+        listing.End();
+        EXPECT_FALSE(hint.IsListing());
+        EXPECT_EQ(hint.ListedCount(), 2u - c.dropped.size());
+    }
+}
+
+TEST(HintText, LongLinesAreStoredThroughWrapPiece)
+{
+    Document document;
+    HintHunk hint;
+    HintListing listing(hint, document);
+    std::string line = ">> ";
+    while (line.size() < 150)
+        line += "hint ";
+    listing.Store(line);
+    ASSERT_EQ(hint.members().size(), 2u);
+    EXPECT_TRUE(hint.members()[0].text().ends_with('\\'));
+    EXPECT_EQ(BuildHintText(hint.members()).text, line); // the cut blank comes back
+}
+
+TEST(HintText, WhileListedNewHunksStayTheHintsUntilAReferencePlacesThem)
+{
+    Document document;
+    HintHunk hint;
+    {
+        HintListing listing(hint, document);
+        auto added = std::make_unique<CommentHunk>();
+        added->title = "Pasted";
+        hint.AppendListed(std::move(added));
+        EXPECT_EQ(hint.ListedCount(), 1u);
+        EXPECT_TRUE(hint.members().empty());
+        listing.Store(">> hint\nHUNK");
+        EXPECT_EQ(Describe(hint.members()), (std::vector<std::string>{"| >> hint", "HUNK Pasted"}));
+    } // the session ends with its window
+    EXPECT_FALSE(hint.IsListing());
+    EXPECT_EQ(hint.ListedCount(), 1u); // members again
+}
+
+} // namespace
+} // namespace zov
