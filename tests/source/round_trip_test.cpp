@@ -1,4 +1,5 @@
 #include "outline_dump.h"
+#include "support/root_link_rule.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,16 @@ TEST(RoundTrip, TheFileWithEveryKindComesBackByteForByte)
     EXPECT_EQ(Write(*Read(original)), original);
 }
 
+TEST(RoundTrip, ALinkSavedWithoutTargetReadsBackAsALinkToTheRoot)
+{
+    const std::string once = Write(*Read("[SUBJ] R\n  [LINK] l\n  [COMM] c\n    `x\n"));
+    EXPECT_EQ(once, test::Crlf("[SUBJ] R\n  [LINK] l\n    R\n  [COMM] c\n    `x\n[INFO] -\n"));
+    const std::string lost = test::Crlf("[SUBJ] R\n  [LINK] l\n  [COMM] c\n    `x\n[INFO] -\n");
+    EXPECT_TRUE(test::SameButRootLinks(lost, once));
+    EXPECT_FALSE(test::SameButRootLinks(once, lost));
+    EXPECT_FALSE(test::SameButRootLinks(lost, test::Crlf("[SUBJ] R\n  [LINK] l\n    R\n")));
+}
+
 TEST(RoundTrip, WritingWhatWasWrittenGivesTheSameBytes)
 {
     // The test files and every input of the fuzz corpus.
@@ -38,9 +49,9 @@ TEST(RoundTrip, WritingWhatWasWrittenGivesTheSameBytes)
         SCOPED_TRACE(file.string());
         const std::string once = Write(*Read(Slurp(file)));
         const std::string twice = Write(*Read(once));
-        if (once.find("[LINK]") == std::string::npos) {
-            EXPECT_EQ(twice, once);
-        }
+        // A link saved without a target reads back as a link to the root: the one change a
+        // second pass may make.
+        EXPECT_TRUE(test::SameButRootLinks(once, twice)) << once << "\n---\n" << twice;
         EXPECT_EQ(Write(*Read(twice)), twice);
     }
 }

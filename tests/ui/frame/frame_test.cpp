@@ -86,11 +86,23 @@ TEST_F(Frame, CaptionMenusAndAccelerators)
         int command;
         const char* key;
     };
-    const Key keys[] = {{201, "Ctrl+S"},   {202, "Ctrl+O"},   {203, "Ctrl+R"}, {204, "Ctrl+N"},
-                        {205, "Ctrl+G"},   {206, "Ctrl+B"},   {207, "Ctrl+Y"}, {208, "Ctrl+L"},
-                        {209, "Ctrl+E"},   {212, "Ctrl+T"},   {211, "Ctrl+D"}, {24320, "Ctrl+X"},
-                        {24321, "Ctrl+C"}, {24322, "Ctrl+V"}, {401, "F9"},     {24333, ""},
-                        {24323, ""}};
+    const Key keys[] = {{kAddSubject, "Ctrl+S"},
+                        {kAddComment, "Ctrl+O"},
+                        {kAddCredit, "Ctrl+R"},
+                        {kAddHint, "Ctrl+N"},
+                        {kAddGifa, "Ctrl+G"},
+                        {kAddBlank, "Ctrl+B"},
+                        {kAddHyperPng, "Ctrl+Y"},
+                        {kAddLink, "Ctrl+L"},
+                        {kAddOverlay, "Ctrl+E"},
+                        {kAddText, "Ctrl+T"},
+                        {kAddSound, "Ctrl+D"},
+                        {kCut, "Ctrl+X"},
+                        {kCopy, "Ctrl+C"},
+                        {kPaste, "Ctrl+V"},
+                        {kCompile, "F9"},
+                        {kSave, ""},
+                        {kDelete, ""}};
     for (const Key& key : keys) {
         SCOPED_TRACE(key.command);
         ASSERT_TRUE(frame().action(key.command));
