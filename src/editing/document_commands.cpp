@@ -143,6 +143,7 @@ void DocumentCommands::RenameFile()
     root->title = answer.text;
     if (root->window())
         root->window()->SetCaption(root->title);
+    document_.modified = true; // a new title is a change to save
 }
 
 void DocumentCommands::ShowRoot()
@@ -160,6 +161,11 @@ void DocumentCommands::InfoHunk()
                     info.notice, info.authorNote, info.gameNote};
     if (platform_.EditInfo(Owner::Frame(), texts) != kEndOk)
         return;
+    // Any field that differs now, one cut to the dialog's limit included, is a change to save.
+    if (texts.author != info.author || texts.publisher != info.publisher ||
+        texts.copyright != info.copyright || texts.notice != info.notice ||
+        texts.authorNote != info.authorNote || texts.gameNote != info.gameNote)
+        document_.modified = true;
     info.author = texts.author;
     info.publisher = texts.publisher;
     info.copyright = texts.copyright;

@@ -13,6 +13,19 @@ Document::~Document()
 
 void Document::ReplaceRoot(std::unique_ptr<Hunk> newRoot)
 {
+    // Windows still open on detached hunks close first, while the outline that they may show
+    // (a detached link's target) still stands.
+    std::vector<Hunk*> pending;
+    for (const std::unique_ptr<Hunk>& kept : detached_)
+        pending.push_back(kept.get());
+    while (!pending.empty()) {
+        Hunk* next = pending.back();
+        pending.pop_back();
+        next->DiscardWindow();
+        for (const Member& member : next->members())
+            if (Hunk* child = member.hunk())
+                pending.push_back(child);
+    }
     root.reset();
     detached_.clear();
     root = std::move(newRoot);

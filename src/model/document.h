@@ -19,8 +19,9 @@ public:
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
-    // Destroys the outline (and every hunk that was taken out of it) and puts `newRoot` in its
-    // place; none leaves the document without an outline.
+    // Closes the windows still open on hunks that were taken out of the outline, destroys the
+    // outline and those hunks, and puts `newRoot` in its place; none leaves the document without
+    // an outline.
     void ReplaceRoot(std::unique_ptr<Hunk> newRoot);
 
     // Keeps a hunk that was taken out of the outline alive until the outline is replaced, so

@@ -86,6 +86,14 @@ void Hunk::ForgetWindow(const HunkWindow& closing)
         window_ = nullptr;
 }
 
+void Hunk::DiscardWindow()
+{
+    if (HunkWindow* open = window_) {
+        window_ = nullptr;
+        open->HunkDetached();
+    }
+}
+
 void Hunk::AddToHunkList(std::vector<std::string>& texts, std::vector<Hunk*>& hunks,
                          std::size_t depth, bool withLinks)
 {

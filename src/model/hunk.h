@@ -81,6 +81,9 @@ public:
     HunkWindow* window() const { return window_; }
     // The window is going away (its close was accepted): the hunk no longer refers to it.
     void ForgetWindow(const HunkWindow& closing);
+    // Closes the hunk's window at once, without questions and without storing its edits, as when
+    // the hunk leaves the outline; the hunk itself stays as it is.
+    void DiscardWindow();
 
     const Members& members() const { return members_; }
     // How many members are hunks.

@@ -4,11 +4,26 @@
 // its tests never see a real window.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace zov {
 
 class Hunk;
+
+// The form of the title dialog in which a window's Add commands ask for the new hunk's title: the
+// title alone, with the choice between sibling and child, or with the choice and a hot spot.
+struct TitleDialogForm
+{
+    enum class Kind : std::uint8_t
+    {
+        Plain,
+        Choice,
+        HotSpot,
+    };
+    Kind kind = Kind::Plain;
+    bool childPreselected = false; // which of the two the choice marks at first
+};
 
 // The window that shows one hunk.
 class HunkWindow
@@ -21,6 +36,10 @@ public:
     // The hunk is being destroyed: close at once, without questions and without storing
     // edits, and never touch the hunk again.
     virtual void HunkDestroyed() = 0;
+    // The hunk left the outline and lives on, detached, without this window (Delete): close at
+    // once, without questions and without storing edits. The hunk no longer refers to the
+    // window.
+    virtual void HunkDetached() { HunkDestroyed(); }
     // Stores what the window edits into its hunk.
     virtual bool CommitEdits() = 0;
     // Whether the user changed what the window edits since it was loaded.
@@ -28,6 +47,9 @@ public:
     // Asks the window whether it may close and closes it when it may; false when it refused.
     virtual bool RequestClose() = 0;
     virtual void SetCaption(std::string_view caption) = 0;
+    // The form of the title dialog for the Add commands of this window, for Add Link or for the
+    // other kinds.
+    virtual TitleDialogForm NewHunkForm(bool /*forLink*/) const { return {}; }
 
     // List windows (containers): entry i shows the container's listed child i.
     virtual void AppendEntry(std::string_view) {}

@@ -1,5 +1,12 @@
 #include "ui/container_window.h"
 
+#include "editing/clipboard.h"
+#include "editing/create.h"
+#include "editing/delete.h"
+#include "editing/insert.h"
+#include "editing/move.h"
+#include "editing/promote.h"
+#include "editing/rename.h"
 #include "model/subject_hunk.h"
 #include "model/text_ops.h"
 #include "ui/latin1.h"
@@ -7,6 +14,8 @@
 
 #include <QKeyEvent>
 #include <QListWidget>
+
+#include <algorithm>
 
 namespace zov::ui {
 
@@ -17,24 +26,73 @@ ContainerWindow::ContainerWindow(SubjectHunk& container, MainWindow& frame)
     list_->setAccessibleName(ToQt(container.title));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Entries all have one height: changing one never lays the whole list out again.
     list_->setUniformItemSizes(true);
     list_->installEventFilter(this);
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(container.ListedCount()));
     for (Hunk* child : container.ListedChildren())
-        list_->addItem(ToQt(DisplayLine(*child)));
-    list_->setCurrentRow(-1);
+        lines << ToQt(DisplayLine(*child));
+    list_->addItems(lines);
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { OpenSelected(true); });
     setFocusProxy(list_);
-}
-
-SubjectHunk* ContainerWindow::container() const
-{
-    return hunk_cast<SubjectHunk>(hunk());
 }
 
 void ContainerWindow::ApplyFont(const QFont& font)
 {
     list_->setFont(font);
     list_->update();
+}
+
+void ContainerWindow::SetCaption(std::string_view caption)
+{
+    HunkWindowBase::SetCaption(caption);
+    list_->setAccessibleName(ToQt(caption));
+}
+
+TitleDialogForm ContainerWindow::NewHunkForm(bool) const
+{
+    return {};
+}
+
+bool ContainerWindow::HandleCommand(int command)
+{
+    if (!hunk())
+        return false;
+    EditContext context = Context();
+    HunkKind kind;
+    if (AddCommandKind(command, kind)) {
+        AddToShownContainer(context, kind);
+        return true;
+    }
+    switch (command) {
+    case kCut:
+        Cut(context);
+        return true;
+    case kCopy:
+        Copy(context);
+        return true;
+    case kPaste:
+        Paste(context);
+        return true;
+    case kDelete:
+        Delete(context);
+        return true;
+    case kInsert:
+        InsertIntoShownContainer(context);
+        return true;
+    case kRenameHunk:
+        RenameSelected(context);
+        return true;
+    case kMove:
+        Move(context);
+        return true;
+    case kPromote:
+        Promote(context);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void ContainerWindow::AppendEntry(std::string_view line)
@@ -68,15 +126,15 @@ void ContainerWindow::SelectEntry(long index)
 {
     if (index < 0 || index >= list_->count()) {
         list_->clearSelection();
-        list_->setCurrentRow(-1);
         return;
     }
-    list_->setCurrentRow(static_cast<int>(index));
+    const QModelIndex entry = list_->model()->index(static_cast<int>(index), 0);
+    list_->selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
 }
 
 void ContainerWindow::OpenSelected(bool clearSelection)
 {
-    SubjectHunk* shown = container();
+    auto* shown = hunk_cast<SubjectHunk>(hunk());
     const long selected = SelectedEntry();
     if (!shown || selected < 0)
         return;
@@ -86,10 +144,41 @@ void ContainerWindow::OpenSelected(bool clearSelection)
         SelectEntry(-1);
 }
 
+int ContainerWindow::EntryAfterKey(int key) const
+{
+    const int count = list_->count();
+    if (count == 0)
+        return -1;
+    const int selected = static_cast<int>(SelectedEntry());
+    const int rowHeight = std::max(1, list_->sizeHintForRow(0));
+    const int page = std::max(1, list_->viewport()->height() / rowHeight - 1);
+    // Without a selection every movement starts at the first entry.
+    const auto from = [&](int step) {
+        return selected < 0 ? 0 : std::clamp(selected + step, 0, count - 1);
+    };
+    switch (key) {
+    case Qt::Key_Up:
+        return from(-1);
+    case Qt::Key_Down:
+        return from(1);
+    case Qt::Key_PageUp:
+        return from(-page);
+    case Qt::Key_PageDown:
+        return from(page);
+    case Qt::Key_Home:
+        return 0;
+    case Qt::Key_End:
+        return count - 1;
+    default:
+        return -1;
+    }
+}
+
 bool ContainerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == list_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const int key = press->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
             OpenSelected(false);
             return true;
@@ -98,15 +187,26 @@ bool ContainerWindow::eventFilter(QObject* watched, QEvent* event)
             frame().Dispatch(kDelete);
             return true;
         }
+        // The movement keys select the entry they reach, also when it is the current one.
+        const int reached = EntryAfterKey(key);
+        if (reached >= 0 && !(press->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            SelectEntry(reached);
+            list_->scrollToItem(list_->item(reached));
+            return true;
+        }
     }
     return HunkWindowBase::eventFilter(watched, event);
+}
+
+QRect ContainerWindow::ListPlace(const QSize& client) const
+{
+    return {-1, -1, client.width() + 2, client.height() + 2};
 }
 
 void ContainerWindow::resizeEvent(QResizeEvent* event)
 {
     HunkWindowBase::resizeEvent(event);
-    // The border lies just outside the visible client area.
-    list_->setGeometry(-1, -1, width() + 2, height() + 2);
+    list_->setGeometry(ListPlace(size()));
 }
 
 void ContainerWindow::focusInEvent(QFocusEvent* event)

@@ -10,8 +10,10 @@ class SubjectHunk;
 
 namespace zov::ui {
 
-// The window of a container: the list of its listed children, one DisplayLine each, in order.
-// Enter, Space and a double click open the selected child.
+// The window of a container: the list (control 101) of its listed children, one DisplayLine
+// each, in order, and the window in which hunks are added, cut, copied, pasted, moved, promoted
+// and deleted. The selected entry is the list's selection, which Qt's current item is not: none
+// after set-up, Delete, Promote and a double click.
 class ContainerWindow : public HunkWindowBase
 {
     Q_OBJECT
@@ -20,6 +22,10 @@ public:
     ContainerWindow(SubjectHunk& container, MainWindow& frame);
 
     void ApplyFont(const QFont& font) override;
+    void SetCaption(std::string_view caption) override;
+    // The plain form, for links as for the other kinds.
+    TitleDialogForm NewHunkForm(bool forLink) const override;
+    bool HandleCommand(int command) override;
 
     void AppendEntry(std::string_view line) override;
     void ReplaceEntry(std::size_t index, std::string_view line) override;
@@ -31,13 +37,18 @@ public:
     QListWidget* list() const { return list_; }
 
 protected:
+    // Where the list stands in a client area of the given size: the whole of it, the border just
+    // outside.
+    virtual QRect ListPlace(const QSize& client) const;
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
     void OpenSelected(bool clearSelection);
-    SubjectHunk* container() const;
+    // The entry that a movement key selects, -1 for none.
+    int EntryAfterKey(int key) const;
 
     QListWidget* list_;
 };

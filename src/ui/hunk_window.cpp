@@ -1,5 +1,8 @@
 #include "ui/hunk_window.h"
 
+#include "editing/create.h"
+#include "editing/insert.h"
+#include "editing/rename.h"
 #include "model/hunk.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"
@@ -67,17 +70,85 @@ void HunkWindowBase::SetCaption(std::string_view caption)
         sub->setWindowTitle(text);
 }
 
-bool HunkWindowBase::HandleCommand(int)
+void HunkWindowBase::ApplyFont(const QFont&) {}
+
+EditContext HunkWindowBase::Context()
 {
-    return false;
+    return {frame_.document(), frame_.platform(), frame_, *this, *hunk_};
+}
+
+bool AddCommandKind(int command, HunkKind& kind)
+{
+    switch (command) {
+    case kAddSubject:
+        kind = HunkKind::Subject;
+        return true;
+    case kAddComment:
+        kind = HunkKind::Comment;
+        return true;
+    case kAddCredit:
+        kind = HunkKind::Credit;
+        return true;
+    case kAddHint:
+        kind = HunkKind::Hint;
+        return true;
+    case kAddGifa:
+        kind = HunkKind::Gifa;
+        return true;
+    case kAddBlank:
+        kind = HunkKind::Blank;
+        return true;
+    case kAddHyperPng:
+        kind = HunkKind::HyperPng;
+        return true;
+    case kAddLink:
+        kind = HunkKind::Link;
+        return true;
+    case kAddSound:
+        kind = HunkKind::Sound;
+        return true;
+    case kAddText:
+        kind = HunkKind::Text;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool HunkWindowBase::HandleCommand(int command)
+{
+    if (!hunk_)
+        return false;
+    EditContext context = Context();
+    HunkKind kind;
+    if (AddCommandKind(command, kind)) {
+        AddBesideShown(context, kind);
+        return true;
+    }
+    switch (command) {
+    case kInsert:
+        InsertBesideShown(context);
+        return true;
+    case kRenameHunk:
+        RenameShown(context);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void HunkWindowBase::closeEvent(QCloseEvent* event)
 {
-    if (asked_ || MayClose())
-        event->accept();
-    else
+    if (!asked_ && !MayClose()) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    // From now on the hunk has no window, though Qt deletes this one only later: opening the
+    // hunk again at once makes a new one.
+    if (hunk_)
+        hunk_->ForgetWindow(*this);
+    hunk_ = nullptr;
 }
 
 QWidget* WidgetOf(HunkWindow* window)

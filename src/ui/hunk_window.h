@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editing/edit_context.h"
+#include "model/hunk_kind.h"
 #include "model/window_host.h"
 #include "ui/command_ids.h"
 
@@ -15,8 +17,9 @@ namespace zov::ui {
 
 class MainWindow;
 
-// The MDI child that shows one hunk: the base of every kind's window. The hunk and the window
-// refer to each other; closing the window leaves the hunk, destroying the hunk closes the window.
+// The MDI child that shows one hunk: the base of every kind's window, and the window of the kinds
+// that have none of their own yet. The hunk and the window refer to each other; closing the
+// window leaves the hunk, destroying the hunk closes the window.
 class HunkWindowBase : public QWidget, public HunkWindow, public CommandTarget
 {
     Q_OBJECT
@@ -25,6 +28,7 @@ public:
     HunkWindowBase(Hunk& hunk, MainWindow& frame);
     ~HunkWindowBase() override;
 
+    // The hunk shown; null once the window's close was accepted or its hunk destroyed.
     Hunk* hunk() const { return hunk_; }
     QMdiSubWindow* subWindow() const;
 
@@ -36,9 +40,11 @@ public:
 
     // The answer to "may this window close?": the base always may.
     virtual bool MayClose() { return true; }
-    // Gives the window's text controls the font.
-    virtual void ApplyFont(const QFont& font) = 0;
+    // Gives the window's text controls the font; the base has none.
+    virtual void ApplyFont(const QFont& font);
 
+    // The base commands: Add (but Add Overlay) and Insert into the shown hunk's parent, after
+    // which this window closes; Rename of the shown hunk.
     bool HandleCommand(int command) override;
     QSize sizeHint() const override { return {440, 300}; }
 
@@ -48,12 +54,18 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     MainWindow& frame() const { return frame_; }
+    // What an editing command from this window works on; the window must show a hunk.
+    EditContext Context();
 
 private:
     Hunk* hunk_;
     MainWindow& frame_;
     bool asked_ = false;
 };
+
+// The kind that an Add command creates: 201 to 208, 211 and 212. Add Overlay (209) is the
+// HyperPNG window's alone and not among them.
+bool AddCommandKind(int command, HunkKind& kind);
 
 // The window's widget of a core window reference, or null.
 QWidget* WidgetOf(HunkWindow* window);

@@ -1,8 +1,9 @@
 #pragma once
 
 // Source files are single-byte text. Every title or text that reaches Qt goes through these two
-// steps, so that each byte, those above 127 included, survives the round trip. A character that
-// Latin-1 cannot hold (one typed by the user) comes back as '?'.
+// steps, so that each byte, those above 127 included, survives the round trip. The text entries
+// refuse characters that Latin-1 cannot hold (ui/dialogs/latin1_entry.h); one that got here all
+// the same would come back as '?'.
 
 #include <QByteArray>
 #include <QString>

@@ -128,14 +128,11 @@ MainWindow::~MainWindow()
 void MainWindow::BuildMenus()
 {
     menuBar()->setObjectName(QStringLiteral("MENU_1"));
-    // "&Help" sits at the right end of the bar, in a bar of its own in the corner.
-    auto* helpBar = new QMenuBar(menuBar());
-    helpBar->setObjectName(QStringLiteral("helpBar"));
-    menuBar()->setCornerWidget(helpBar, Qt::TopRightCorner);
+    // One bar for every popup, "&Help" last: the arrow keys go from popup to popup and a screen
+    // reader finds them all.
     int position = 0;
     for (const Popup& popup : MenuBar()) {
-        const bool help = popup.title == std::string_view("&Help");
-        QMenu* menu = (help ? helpBar : menuBar())->addMenu(QString::fromLatin1(popup.title));
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(popup.title));
         menu->setObjectName(QStringLiteral("menu%1").arg(position++));
         for (const MenuItem& item : popup.items) {
             if (item.command == 0) {

@@ -154,7 +154,10 @@ TEST_F(Commands, RenameShowRootInfoHunkAndVersion)
     EXPECT_EQ(platform_.inputRequests.back().caption, "Rename File");
     EXPECT_EQ(platform_.inputRequests.back().prompt, "Enter the new name for this file.");
     EXPECT_EQ(frame_.log.back(), "caption " + std::string(78, 'r'));
+    EXPECT_TRUE(document_.modified); // the new title is to be saved
 
+    // Info: OK after which a field differs sets modified; OK with every field as it was and
+    // Cancel leave it.
     document_.modified = false;
     InfoTexts edited{"Me", "Us", "Copyright me", ">note", "about me", "about the game"};
     platform_.infos.push_back(edited);
@@ -162,10 +165,18 @@ TEST_F(Commands, RenameShowRootInfoHunkAndVersion)
     EXPECT_EQ(platform_.infoShown.back().author, "Pellarin");
     EXPECT_EQ(document_.infoHunk->authorNote, "about me");
     EXPECT_EQ(document_.infoHunk->members().size(), 6u);
-    EXPECT_FALSE(document_.modified);
+    EXPECT_TRUE(document_.modified);
+    document_.modified = false;
+    platform_.infos.push_back(edited);
+    commands_.InfoHunk();
     platform_.infos.push_back(std::nullopt);
     commands_.InfoHunk();
     EXPECT_EQ(document_.infoHunk->author, "Me");
+    EXPECT_FALSE(document_.modified);
+    edited.gameNote = "about the gam"; // as the dialog cuts a longer text
+    platform_.infos.push_back(edited);
+    commands_.InfoHunk();
+    EXPECT_TRUE(document_.modified);
 
     commands_.Version();
     EXPECT_EQ(platform_.log.back(), "about 23");

@@ -28,6 +28,11 @@ public:
         log_.push_back("destroyed " + hunk->title);
         hunk = nullptr;
     }
+    void HunkDetached() override
+    {
+        log_.push_back("discard " + hunk->title);
+        hunk = nullptr;
+    }
     bool CommitEdits() override
     {
         log_.push_back("commit " + hunk->title);
@@ -47,6 +52,7 @@ public:
     {
         log_.push_back("caption " + std::string(caption));
     }
+    TitleDialogForm NewHunkForm(bool forLink) const override { return forLink ? linkForm : form; }
     void AppendEntry(std::string_view line) override { entries.emplace_back(line); }
     void ReplaceEntry(std::size_t index, std::string_view line) override
     {
@@ -70,6 +76,8 @@ public:
     long selected = -1;
     std::size_t referencesThroughCaret = 0;
     bool refuseClose = false;
+    TitleDialogForm form;     // of the Add commands
+    TitleDialogForm linkForm; // of Add Link
     bool edited = false;
 
 private:

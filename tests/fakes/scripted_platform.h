@@ -25,6 +25,7 @@ public:
     std::deque<std::optional<FontRecord>> fonts; // nullopt: Cancel
 
     std::vector<std::string> log;
+    std::vector<Owner> owners; // of every question, in order
     std::vector<InputRequest> inputRequests;
     std::vector<HunkRequest> hunkRequests;
     std::vector<FileRequest> fileRequests;
@@ -34,7 +35,7 @@ public:
     Button MessageBox(Owner owner, const std::string& text, const std::string& caption,
                       Buttons kind, Icon icon) override
     {
-        log.push_back("box " + caption + ": " + text + Describe(owner) +
+        log.push_back("box " + caption + ": " + text + Asked(owner) +
                       (icon == Icon::Stop          ? " [stop]"
                        : icon == Icon::Information ? " [info]"
                                                    : ""));
@@ -46,7 +47,7 @@ public:
     }
     InputAnswer Input(Owner owner, const InputRequest& request) override
     {
-        log.push_back("input " + request.caption + Describe(owner));
+        log.push_back("input " + request.caption + Asked(owner));
         inputRequests.push_back(request);
         if (inputs.empty()) {
             log.push_back("unscripted");
@@ -59,7 +60,7 @@ public:
     }
     HunkAnswer ChooseHunk(Owner owner, const HunkRequest& request) override
     {
-        log.push_back("hunks " + request.caption + Describe(owner));
+        log.push_back("hunks " + request.caption + Asked(owner));
         hunkRequests.push_back(request);
         if (hunks.empty()) {
             log.push_back("unscripted");
@@ -69,7 +70,7 @@ public:
     }
     std::uint16_t EditInfo(Owner owner, InfoTexts& texts) override
     {
-        log.push_back("info" + Describe(owner));
+        log.push_back("info" + Asked(owner));
         infoShown.push_back(texts);
         if (infos.empty()) {
             log.push_back("unscripted");
@@ -84,7 +85,7 @@ public:
     std::uint16_t ShowError(Owner owner, const std::string& title,
                             const std::string& explanation) override
     {
-        log.push_back("error " + title + ": " + explanation + Describe(owner));
+        log.push_back("error " + title + ": " + explanation + Asked(owner));
         if (errors.empty()) {
             log.push_back("unscripted");
             return 2;
@@ -93,7 +94,7 @@ public:
     }
     void ShowAbout(Owner owner, int releaseNumber) override
     {
-        log.push_back("about " + std::to_string(releaseNumber) + Describe(owner));
+        log.push_back("about " + std::to_string(releaseNumber) + Asked(owner));
     }
     std::optional<std::string> OpenFileName(Owner owner, const FileRequest& request) override
     {
@@ -105,7 +106,7 @@ public:
     }
     bool ChooseFont(Owner owner, FontRecord& font) override
     {
-        log.push_back("font" + Describe(owner));
+        log.push_back("font" + Asked(owner));
         fontsShown.push_back(font);
         if (fonts.empty()) {
             log.push_back("unscripted");
@@ -129,8 +130,10 @@ private:
         queue.pop_front();
         return front;
     }
-    static std::string Describe(Owner owner)
+    // Notes who owns the question and says so for the log.
+    std::string Asked(Owner owner)
     {
+        owners.push_back(owner);
         switch (owner.kind) {
         case Owner::Kind::None:
             return " (no owner)";
@@ -143,7 +146,7 @@ private:
     }
     std::optional<std::string> FileName(const char* kind, Owner owner, const FileRequest& request)
     {
-        log.push_back(std::string(kind) + " file" + Describe(owner));
+        log.push_back(std::string(kind) + " file" + Asked(owner));
         fileRequests.push_back(request);
         if (fileNames.empty()) {
             log.push_back("unscripted");

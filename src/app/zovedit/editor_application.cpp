@@ -10,7 +10,8 @@ EditorApplication::EditorApplication(int& argc, char** argv) : QApplication(argc
 {
     setObjectName(QStringLiteral("Compiler"));
     setApplicationName(QStringLiteral("zovedit"));
-    setApplicationDisplayName(QStringLiteral("ZOV Source Editor"));
+    // No display name: the window system would append it to every caption ("Move Hunk — ..."),
+    // and every dialog's caption is exactly its own. The frame's caption names the editor.
     setWindowIcon(QIcon(QStringLiteral(":/icons/A_COMPILER_ICON.png")));
     setDesktopFileName(QStringLiteral("zovedit"));
 }

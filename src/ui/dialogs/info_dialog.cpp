@@ -1,6 +1,7 @@
 #include "ui/dialogs/info_dialog.h"
 
 #include "ui/dialogs/dialog_units.h"
+#include "ui/dialogs/latin1_entry.h"
 #include "ui/latin1.h"
 
 #include <QLabel>
@@ -45,6 +46,7 @@ InfoDialog::InfoDialog(QWidget* owner, const InfoTexts& texts)
         Number(field, number);
         // The field does not limit typing: OK cuts the text.
         field->setMaxLength(32767);
+        AcceptLatin1Only(*field);
         field->setText(Shown(text, kLineCapacity));
         field->setCursorPosition(0);
         du.Place(MakeFieldLabel(this, label, field), 8, top + 1, 44, 10);
@@ -52,7 +54,7 @@ InfoDialog::InfoDialog(QWidget* owner, const InfoTexts& texts)
         return field;
     };
     const auto text = [&](int number, const QString& label, const std::string& value, int top) {
-        auto* field = new QPlainTextEdit(this);
+        auto* field = new Latin1TextEdit(this);
         Number(field, number);
         field->setTabChangesFocus(true);
         field->setPlainText(Shown(value, kTextCapacity));

@@ -1,6 +1,7 @@
 #include "ui/dialogs/input_dialog.h"
 
 #include "ui/dialogs/dialog_units.h"
+#include "ui/dialogs/latin1_entry.h"
 #include "ui/latin1.h"
 
 #include <QGroupBox>
@@ -78,6 +79,7 @@ InputDialog::InputDialog(QWidget* owner, const InputRequest& request)
     entry_ = new QLineEdit(this);
     Number(entry_, 101);
     entry_->setMaxLength(static_cast<int>(maxLength_));
+    AcceptLatin1Only(*entry_);
     entry_->setText(ToQt(request.text));
     // The entry opens with the focus and its text selected, so that typing replaces it.
     entry_->selectAll();

@@ -66,12 +66,10 @@ TEST_F(Frame, CaptionMenusAndAccelerators)
     QStringList titles;
     for (QAction* popup : frame().menuBar()->actions())
         titles << popup->text();
-    EXPECT_EQ(titles,
-              (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Add"),
-                           QStringLiteral("&Window"), QStringLiteral("&Compile")}));
-    auto* helpBar = qobject_cast<QMenuBar*>(frame().menuBar()->cornerWidget(Qt::TopRightCorner));
-    ASSERT_TRUE(helpBar);
-    EXPECT_EQ(helpBar->actions().front()->text(), QStringLiteral("&Help"));
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"),
+                                   QStringLiteral("&Add"), QStringLiteral("&Window"),
+                                   QStringLiteral("&Compile"), QStringLiteral("&Help")}));
+    EXPECT_EQ(frame().menuBar()->cornerWidget(Qt::TopRightCorner), nullptr);
 
     // The File popup, in order, separators included.
     QStringList file;

@@ -1,0 +1,190 @@
+#include "editing/create.h"
+
+#include "model/document.h"
+#include "model/hunks.h"
+
+#include <string_view>
+
+namespace zov {
+namespace {
+
+// What the title dialog says for each kind: the word in the prompt, the caption and the title
+// it offers.
+struct KindTexts
+{
+    std::string_view promptWord;
+    std::string_view caption;
+    std::string_view initialTitle;
+};
+
+KindTexts TextsOf(HunkKind kind)
+{
+    switch (kind) {
+    case HunkKind::Subject:
+        return {"subject", "Create Subject", "New Subject"};
+    case HunkKind::Comment:
+        return {"comment", "Create Comment", "New Comment"};
+    case HunkKind::Credit:
+        return {"credit", "Create Credit", "New Credit"};
+    case HunkKind::Hint:
+        return {"hint", "Create Hint", "New Hint"};
+    case HunkKind::Gifa:
+        return {"GIFa", "Create GIFa", "New GIFa"};
+    case HunkKind::HyperPng:
+        return {"hyperPNG", "Create HyperPNG", "New HyperPNG"};
+    case HunkKind::Overlay:
+        return {"overlay", "Create Overlay", "New Overlay"};
+    case HunkKind::Sound:
+        return {"sound", "Create Sound", "New Sound"};
+    case HunkKind::Text:
+        return {"text", "Create Text", "New Text"};
+    case HunkKind::Link:
+        return {"link", "Create Link", ""};
+    default:
+        return {"", "", ""};
+    }
+}
+
+// Title fields take 78 characters.
+constexpr std::size_t kTitleCapacity = 79;
+
+std::string Prompt(std::string_view word, const SubjectHunk& container)
+{
+    return "Enter a title for the [" + std::string(word) + "] hunk to be placed inside \"" +
+           container.title + "\"";
+}
+
+InputForm FormOf(TitleDialogForm form)
+{
+    switch (form.kind) {
+    case TitleDialogForm::Kind::Plain:
+        return InputForm::Plain;
+    case TitleDialogForm::Kind::Choice:
+        return InputForm::Choice;
+    case TitleDialogForm::Kind::HotSpot:
+        return InputForm::HotSpot;
+    }
+    return InputForm::Plain;
+}
+
+// The title dialog of the Add commands, owned by the frame; nothing when cancelled.
+std::optional<InputAnswer> AskTitle(EditContext& context, HunkKind kind,
+                                    const SubjectHunk& container, TitleDialogForm form,
+                                    std::string initialTitle)
+{
+    const KindTexts texts = TextsOf(kind);
+    InputAnswer answer = context.platform.Input(
+        Owner::Frame(),
+        {FormOf(form), std::string(texts.caption), Prompt(texts.promptWord, container),
+         std::move(initialTitle), kTitleCapacity, form.childPreselected});
+    if (answer.endCode == kEndCancel)
+        return std::nullopt;
+    return answer;
+}
+
+// Any end but Child asks for a sibling, as AddChild reads the choice.
+Placement PlacementOf(const InputAnswer& answer)
+{
+    return answer.endCode == kEndChild ? Placement::Child : Placement::Sibling;
+}
+
+std::unique_ptr<Hunk> Titled(HunkKind kind, const InputAnswer& answer)
+{
+    std::unique_ptr<Hunk> hunk = MakeHunk(kind);
+    hunk->hotSpot = answer.hotSpot;
+    hunk->title = answer.text.substr(0, kTitleCapacity - 1);
+    return hunk;
+}
+
+bool CreateOfKind(EditContext& context, HunkKind kind, SubjectHunk& container, TitleDialogForm form)
+{
+    switch (kind) {
+    case HunkKind::Link:
+        return CreateLink(context, container, form);
+    case HunkKind::Blank:
+        return CreateBlank(context, container);
+    default:
+        return CreateHunk(context, kind, container, form);
+    }
+}
+
+} // namespace
+
+Hunk& Apply(Creation creation, Document& document)
+{
+    Hunk& created = *creation.hunk;
+    creation.container->AddChild(std::move(creation.hunk), creation.placement);
+    document.modified = true;
+    return created;
+}
+
+bool CreateHunk(EditContext& context, HunkKind kind, SubjectHunk& container, TitleDialogForm form)
+{
+    // Links and blanks have routines of their own; the document-level kinds are never created.
+    if (kind == HunkKind::Link || kind == HunkKind::Blank || kind == HunkKind::Version ||
+        kind == HunkKind::Info)
+        return false;
+    const auto answer =
+        AskTitle(context, kind, container, form, std::string(TextsOf(kind).initialTitle));
+    if (!answer)
+        return false;
+    Hunk& created =
+        Apply({&container, Titled(kind, *answer), PlacementOf(*answer)}, context.document);
+    created.OpenWindow(context.frame);
+    return true;
+}
+
+bool CreateLink(EditContext& context, SubjectHunk& container, TitleDialogForm form)
+{
+    Hunk* root = context.document.root.get();
+    if (!root)
+        return false;
+    std::vector<std::string> texts;
+    std::vector<Hunk*> hunks;
+    root->AddToHunkList(texts, hunks, 0, false);
+    HunkWindow* owner = container.window();
+    const HunkAnswer destination = context.platform.ChooseHunk(
+        owner ? Owner::Of(owner) : Owner::None(),
+        {"Assign Hunk Link", "Select the destination for the link.", std::move(texts), -1});
+    if (destination.endCode != kEndOk || destination.selection < 0 ||
+        static_cast<std::size_t>(destination.selection) >= hunks.size())
+        return false;
+    Hunk* target = hunks[static_cast<std::size_t>(destination.selection)];
+
+    const auto answer = AskTitle(context, HunkKind::Link, container, form, target->title);
+    if (!answer)
+        return false;
+    std::unique_ptr<Hunk> link = Titled(HunkKind::Link, *answer);
+    static_cast<LinkHunk&>(*link).target = target;
+    Apply({&container, std::move(link), PlacementOf(*answer)}, context.document);
+    return true;
+}
+
+bool CreateBlank(EditContext& context, SubjectHunk& container)
+{
+    std::unique_ptr<Hunk> blank = MakeHunk(HunkKind::Blank);
+    blank->title = "-";
+    Apply({&container, std::move(blank), Placement::Child}, context.document);
+    return true;
+}
+
+void AddToShownContainer(EditContext& context, HunkKind kind)
+{
+    SubjectHunk* container = ShownContainer(context);
+    if (!container || !StillInOutline(context))
+        return;
+    CreateOfKind(context, kind, *container, context.window.NewHunkForm(kind == HunkKind::Link));
+}
+
+void AddBesideShown(EditContext& context, HunkKind kind)
+{
+    if (!StillInOutline(context))
+        return;
+    auto* container = hunk_cast<SubjectHunk>(context.shown.parent());
+    if (!container)
+        return;
+    if (CreateOfKind(context, kind, *container, TitleDialogForm{}))
+        context.window.RequestClose();
+}
+
+} // namespace zov

@@ -1,0 +1,50 @@
+#pragma once
+
+// Insert: another source file read into the outline, its top-level hunks (normally its root
+// with the whole outline) becoming a container's last listed children. Paste reads the hunk
+// clipboard the same way.
+
+#include "editing/edit_context.h"
+
+#include <string>
+
+namespace zov {
+
+// Source text on its way into a container, read whole beforehand, so that a file that fails
+// half-way changes nothing.
+struct SourceInsertion
+{
+    SubjectHunk* container = nullptr;
+    std::string source;
+};
+
+// Reads the text into the container as Insert and Paste do: the top-level hunks are appended to
+// its listed children (and its open window), links resolve from the document's root, an info
+// section replaces the info texts. Sets modified.
+void Apply(const SourceInsertion& insertion, Document& document);
+
+// A whole file, for Insert and Paste. Missing: no such file; Failed: it exists but cannot be
+// opened or read, `reason` says why.
+enum class FileRead : std::uint8_t
+{
+    Done,
+    Missing,
+    Failed,
+};
+FileRead ReadWholeFile(const std::string& path, std::string& text, std::string& reason);
+
+// "cannot read 'PATH': REASON", with the path made absolute.
+std::string CannotReadMessage(const std::string& path, const std::string& reason);
+
+// Asks for a source file (the dialog belongs to the container's window, to the frame when that
+// is closed) and reads it into the container. False on Cancel and when the file cannot be read,
+// which a message box reports; nothing changed then.
+bool InsertFile(EditContext& context, SubjectHunk& container);
+
+// Insert in a container's window: into that container.
+void InsertIntoShownContainer(EditContext& context);
+// Insert in any other window: into the shown hunk's parent; once read, the window closes as if
+// the user had closed it.
+void InsertBesideShown(EditContext& context);
+
+} // namespace zov

@@ -1,0 +1,27 @@
+#pragma once
+
+// Move: the selected child to a new place among its container's listed children, after the
+// entry chosen in a list of their titles.
+
+#include "editing/edit_context.h"
+
+#include <cstddef>
+
+namespace zov {
+
+struct Moving
+{
+    SubjectHunk* container = nullptr;
+    std::size_t from = 0;
+    std::size_t to = 0; // from itself: the order stays, the entry is selected again
+};
+
+// Moves listed child `from` to `to`, selects its entry in the container's open window and sets
+// modified.
+void Apply(const Moving& moving, Document& document);
+
+// In a container's window. Choosing the moved hunk itself, or Cancel, changes nothing at all;
+// choosing the entry just above it keeps the order but counts as a move.
+void Move(EditContext& context);
+
+} // namespace zov

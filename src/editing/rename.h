@@ -1,0 +1,26 @@
+#pragma once
+
+// Rename: a new title for a hunk, asked in the plain title dialog.
+
+#include "editing/edit_context.h"
+
+#include <string>
+
+namespace zov {
+
+struct Renaming
+{
+    Hunk* hunk = nullptr;
+    std::string title;
+};
+
+// The hunk takes the title; its window's caption and its line in its container's open window
+// follow (the selection there stays). Sets modified: a new title is a change to save.
+void Apply(const Renaming& renaming, Document& document);
+
+// In a container's window: the selected child, nothing without a selection.
+void RenameSelected(EditContext& context);
+// In any other window: the shown hunk.
+void RenameShown(EditContext& context);
+
+} // namespace zov

@@ -1,0 +1,68 @@
+#pragma once
+
+// Text entries for single-byte text. A character that Latin-1 cannot hold is refused where it is
+// typed, pasted or dropped, so that it is never stored as '?'.
+
+#include <QPlainTextEdit>
+#include <QValidator>
+
+class QLineEdit;
+
+namespace zov::ui {
+
+// Accepts a text exactly when Latin-1 holds every character of it.
+class Latin1Validator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& position) const override;
+};
+
+// Gives a one-line field the validator: an edit that would bring in such a character is refused
+// whole.
+void AcceptLatin1Only(QLineEdit& field);
+
+// True when Latin-1 holds the character.
+inline bool IsLatin1(QChar c)
+{
+    return c.unicode() <= 0xff;
+}
+
+// A multi-line edit for single-byte text. What is typed, pasted or dropped goes in without the
+// characters that Latin-1 cannot hold and only as far as the limit allows; text set by the
+// program is never cut. Shift+Enter breaks the line as Enter does (instead of inserting a line
+// separator, which Latin-1 cannot hold).
+class Latin1TextEdit : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit Latin1TextEdit(QWidget* parent = nullptr);
+
+    // At most this many characters in all, a line break counting as one; 0: no limit.
+    void SetLimit(int characters) { limit_ = characters; }
+    int limit() const { return limit_; }
+    // The characters of the text, line breaks included.
+    int Length() const;
+
+    // Inserts the text at the caret, in place of the selection, as far as it fits and without
+    // the characters Latin-1 cannot hold. False when not all of it went in.
+    bool InsertTyped(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    // After Enter has broken the line at the caret.
+    virtual void LineBreakTyped() {}
+
+private:
+    // How many characters may still go in, in place of the selection.
+    int Room() const;
+    // The part of a text that may go in.
+    QString Admitted(const QString& text) const;
+
+    int limit_ = 0;
+};
+
+} // namespace zov::ui

@@ -1,0 +1,113 @@
+#include "ui/text_edit_window.h"
+
+#include "editing/comment_text.h"
+#include "model/document.h"
+#include "model/hunk.h"
+#include "ui/dialogs/latin1_entry.h"
+#include "ui/latin1.h"
+#include "ui/main_window.h"
+
+#include <QTextBlock>
+
+namespace zov::ui {
+
+TextEditWindow::TextEditWindow(Hunk& hunk, MainWindow& frame)
+    : TextEditWindow(hunk, frame, new Latin1TextEdit)
+{
+}
+
+TextEditWindow::TextEditWindow(Hunk& hunk, MainWindow& frame, Latin1TextEdit* edit)
+    : HunkWindowBase(hunk, frame), edit_(edit)
+{
+    edit_->setParent(this);
+    edit_->setObjectName(QStringLiteral("control_102"));
+    edit_->setAccessibleName(ToQt(hunk.title));
+    edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit_->SetLimit(kTextLimit);
+    setFocusProxy(edit_);
+    Load();
+}
+
+void TextEditWindow::Load()
+{
+    edit_->setPlainText(ToQt(CommentText(hunk()->members())));
+    // The caret just after the first character of the last line, which brings the end into view.
+    QTextCursor caret(edit_->document()->lastBlock());
+    if (caret.block().length() > 1)
+        caret.movePosition(QTextCursor::NextCharacter);
+    edit_->setTextCursor(caret);
+    edit_->ensureCursorVisible();
+    edit_->document()->setModified(false);
+}
+
+bool TextEditWindow::CommitEdits()
+{
+    if (!hunk())
+        return true;
+    // The blocks are the hard lines; their text is raw, so a no-break space stays one.
+    std::vector<std::string> hardLines;
+    for (QTextBlock block = edit_->document()->begin(); block.isValid(); block = block.next())
+        hardLines.push_back(FromQt(block.text()));
+    hunk()->ReplaceText(StoredLines(hardLines));
+    return true;
+}
+
+bool TextEditWindow::EditedSinceLoad() const
+{
+    return edit_->document()->isModified();
+}
+
+bool TextEditWindow::MayClose()
+{
+    CommitEdits();
+    if (EditedSinceLoad())
+        frame().document().modified = true;
+    return true;
+}
+
+void TextEditWindow::ApplyFont(const QFont& font)
+{
+    edit_->setFont(font);
+    edit_->update();
+}
+
+bool TextEditWindow::HandleCommand(int command)
+{
+    switch (command) {
+    case kCut:
+        edit_->cut();
+        return true;
+    case kCopy:
+        edit_->copy();
+        return true;
+    case kPaste:
+        edit_->paste();
+        return true;
+    case kDelete:
+        edit_->textCursor().removeSelectedText();
+        return true;
+    default:
+        return HunkWindowBase::HandleCommand(command);
+    }
+}
+
+QRect TextEditWindow::EditPlace(const QSize& client) const
+{
+    return {-1, -1, client.width() + 2, client.height() + 2};
+}
+
+void TextEditWindow::resizeEvent(QResizeEvent* event)
+{
+    HunkWindowBase::resizeEvent(event);
+    edit_->setGeometry(EditPlace(size()));
+}
+
+void TextEditWindow::focusInEvent(QFocusEvent* event)
+{
+    HunkWindowBase::focusInEvent(event);
+    edit_->setFocus();
+}
+
+} // namespace zov::ui

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/hunk_window.h"
+
+namespace zov::ui {
+
+class Latin1TextEdit;
+
+// The window of a comment or credit: its stored lines as one word-wrapped text (control 102),
+// stored back line by line through WrapPiece when the window commits its edits. Cut, Copy,
+// Paste and Delete act on the text, through the system clipboard, never on the outline.
+class TextEditWindow : public HunkWindowBase
+{
+    Q_OBJECT
+
+public:
+    // Typing and pasting stop at this many characters; text loaded from the hunk is never cut.
+    static constexpr int kTextLimit = 16383;
+
+    TextEditWindow(Hunk& hunk, MainWindow& frame);
+
+    // Stores the text; when it was edited since loading, the document is modified. Always may.
+    bool MayClose() override;
+    void ApplyFont(const QFont& font) override;
+    // Rebuilds the hunk's lines from the text's hard lines, edited or not.
+    bool CommitEdits() override;
+    // Since loading: saving does not make the text unedited.
+    bool EditedSinceLoad() const override;
+    bool HandleCommand(int command) override;
+
+    Latin1TextEdit* edit() const { return edit_; }
+
+protected:
+    // For the windows built on this one that bring an edit of their own: it becomes control 102
+    // and is loaded with the hunk's lines.
+    TextEditWindow(Hunk& hunk, MainWindow& frame, Latin1TextEdit* edit);
+    // Where the edit stands in a client area of the given size: the whole of it, the border just
+    // outside.
+    virtual QRect EditPlace(const QSize& client) const;
+    // Makes another edit the one that storing, the question before closing and the commands
+    // work on.
+    void SetCurrentEdit(Latin1TextEdit* edit) { edit_ = edit; }
+
+    void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void Load();
+
+    Latin1TextEdit* edit_;
+};
+
+} // namespace zov::ui
