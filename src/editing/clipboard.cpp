@@ -77,7 +77,7 @@ bool WriteHunkFile(const Hunk& hunk, const Hunk* documentRoot, const std::string
     return true;
 }
 
-CopyResult Copy(EditContext& context)
+CopyResult Copy(const EditContext& context)
 {
     std::size_t index = 0;
     Hunk* copied = SelectedChild(context, index);
@@ -95,13 +95,13 @@ CopyResult Copy(EditContext& context)
     return CopyResult::Copied;
 }
 
-void Cut(EditContext& context)
+void Cut(const EditContext& context)
 {
     if (Copy(context) != CopyResult::Failed)
         Delete(context);
 }
 
-void Paste(EditContext& context)
+void Paste(const EditContext& context)
 {
     SubjectHunk* container = ShownContainer(context);
     if (!container || !StillInOutline(context))

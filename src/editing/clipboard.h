@@ -29,15 +29,15 @@ enum class CopyResult : std::uint8_t
 // stored into it first, becomes the clipboard's content, and modified is set. Without a
 // selection nothing happens; a clipboard that cannot be written is reported (caption "Copy")
 // and changes nothing.
-CopyResult Copy(EditContext& context);
+CopyResult Copy(const EditContext& context);
 
 // Copy, then Delete; a failed Copy deletes nothing.
-void Cut(EditContext& context);
+void Cut(const EditContext& context);
 
 // Paste in a container's window: the clipboard's hunks become the container's last listed
 // children, new and independent each time. Sets modified, also when there is no clipboard,
 // which a message says; a clipboard that exists but cannot be read is reported (caption
 // "Paste") and changes nothing.
-void Paste(EditContext& context);
+void Paste(const EditContext& context);
 
 } // namespace zov

@@ -68,7 +68,7 @@ InputForm FormOf(TitleDialogForm form)
 }
 
 // The title dialog of the Add commands, owned by the frame; nothing when cancelled.
-std::optional<InputAnswer> AskTitle(EditContext& context, HunkKind kind,
+std::optional<InputAnswer> AskTitle(const EditContext& context, HunkKind kind,
                                     const SubjectHunk& container, TitleDialogForm form,
                                     std::string initialTitle)
 {
@@ -96,7 +96,8 @@ std::unique_ptr<Hunk> Titled(HunkKind kind, const InputAnswer& answer)
     return hunk;
 }
 
-bool CreateOfKind(EditContext& context, HunkKind kind, SubjectHunk& container, TitleDialogForm form)
+bool CreateOfKind(const EditContext& context, HunkKind kind, SubjectHunk& container,
+                  TitleDialogForm form)
 {
     switch (kind) {
     case HunkKind::Link:
@@ -118,7 +119,8 @@ Hunk& Apply(Creation creation, Document& document)
     return created;
 }
 
-bool CreateHunk(EditContext& context, HunkKind kind, SubjectHunk& container, TitleDialogForm form)
+bool CreateHunk(const EditContext& context, HunkKind kind, SubjectHunk& container,
+                TitleDialogForm form)
 {
     // Links and blanks have routines of their own; the document-level kinds are never created.
     if (kind == HunkKind::Link || kind == HunkKind::Blank || kind == HunkKind::Version ||
@@ -134,7 +136,7 @@ bool CreateHunk(EditContext& context, HunkKind kind, SubjectHunk& container, Tit
     return true;
 }
 
-bool CreateLink(EditContext& context, SubjectHunk& container, TitleDialogForm form)
+bool CreateLink(const EditContext& context, SubjectHunk& container, TitleDialogForm form)
 {
     Hunk* root = context.document.root.get();
     if (!root)
@@ -160,7 +162,7 @@ bool CreateLink(EditContext& context, SubjectHunk& container, TitleDialogForm fo
     return true;
 }
 
-bool CreateBlank(EditContext& context, SubjectHunk& container)
+bool CreateBlank(const EditContext& context, SubjectHunk& container)
 {
     std::unique_ptr<Hunk> blank = MakeHunk(HunkKind::Blank);
     blank->title = "-";
@@ -168,7 +170,7 @@ bool CreateBlank(EditContext& context, SubjectHunk& container)
     return true;
 }
 
-void AddToShownContainer(EditContext& context, HunkKind kind)
+void AddToShownContainer(const EditContext& context, HunkKind kind)
 {
     SubjectHunk* container = ShownContainer(context);
     if (!container || !StillInOutline(context))
@@ -176,7 +178,7 @@ void AddToShownContainer(EditContext& context, HunkKind kind)
     CreateOfKind(context, kind, *container, context.window.NewHunkForm(kind == HunkKind::Link));
 }
 
-void AddBesideShown(EditContext& context, HunkKind kind)
+void AddBesideShown(const EditContext& context, HunkKind kind)
 {
     if (!StillInOutline(context))
         return;

@@ -27,21 +27,22 @@ Hunk& Apply(Creation creation, Document& document);
 // Asks for the title in the given form (the frame owns the dialog), creates a hunk of the kind
 // with its defaults in the container and opens its window. False on Cancel: nothing changed.
 // For every kind but link and blank.
-bool CreateHunk(EditContext& context, HunkKind kind, SubjectHunk& container, TitleDialogForm form);
+bool CreateHunk(const EditContext& context, HunkKind kind, SubjectHunk& container,
+                TitleDialogForm form);
 
 // Asks for the destination among every hunk of the outline but links (owned by the container's
 // window, by none when it is closed), then for the title; creates the link without opening its
 // window. False on Cancel, and on OK without a destination.
-bool CreateLink(EditContext& context, SubjectHunk& container, TitleDialogForm form);
+bool CreateLink(const EditContext& context, SubjectHunk& container, TitleDialogForm form);
 
 // A blank titled "-", placed as a child without a question; no window opens. Always true.
-bool CreateBlank(EditContext& context, SubjectHunk& container);
+bool CreateBlank(const EditContext& context, SubjectHunk& container);
 
 // Add in a container's window: the new hunk goes into that container, asked in the window's form.
-void AddToShownContainer(EditContext& context, HunkKind kind);
+void AddToShownContainer(const EditContext& context, HunkKind kind);
 
 // Add in the window of any other hunk: the new hunk goes into the shown hunk's parent, asked in
 // the plain form; once it is made, the window closes as if the user had closed it.
-void AddBesideShown(EditContext& context, HunkKind kind);
+void AddBesideShown(const EditContext& context, HunkKind kind);
 
 } // namespace zov

@@ -21,7 +21,7 @@ Hunk* Apply(const Deletion& deletion, Document& document)
     return leaving;
 }
 
-void Delete(EditContext& context)
+void Delete(const EditContext& context)
 {
     context.document.modified = true;
     SubjectHunk* container = ShownContainer(context);

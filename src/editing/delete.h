@@ -22,6 +22,6 @@ struct Deletion
 Hunk* Apply(const Deletion& deletion, Document& document);
 
 // In a container's window. Sets modified even without a selection; asks nothing.
-void Delete(EditContext& context);
+void Delete(const EditContext& context);
 
 } // namespace zov

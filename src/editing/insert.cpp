@@ -51,7 +51,7 @@ std::string CannotReadMessage(const std::string& path, const std::string& reason
     return "cannot read '" + (absolute.empty() ? path : absolute.string()) + "': " + reason;
 }
 
-bool InsertFile(EditContext& context, SubjectHunk& container)
+bool InsertFile(const EditContext& context, SubjectHunk& container)
 {
     const auto path = context.platform.OpenFileName(Owner::Of(container.window()),
                                                     {SourceFileFilters(), "", "95a", true});
@@ -68,14 +68,14 @@ bool InsertFile(EditContext& context, SubjectHunk& container)
     return true;
 }
 
-void InsertIntoShownContainer(EditContext& context)
+void InsertIntoShownContainer(const EditContext& context)
 {
     SubjectHunk* container = ShownContainer(context);
     if (container && StillInOutline(context))
         InsertFile(context, *container);
 }
 
-void InsertBesideShown(EditContext& context)
+void InsertBesideShown(const EditContext& context)
 {
     if (!StillInOutline(context))
         return;

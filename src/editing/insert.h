@@ -39,12 +39,12 @@ std::string CannotReadMessage(const std::string& path, const std::string& reason
 // Asks for a source file (the dialog belongs to the container's window, to the frame when that
 // is closed) and reads it into the container. False on Cancel and when the file cannot be read,
 // which a message box reports; nothing changed then.
-bool InsertFile(EditContext& context, SubjectHunk& container);
+bool InsertFile(const EditContext& context, SubjectHunk& container);
 
 // Insert in a container's window: into that container.
-void InsertIntoShownContainer(EditContext& context);
+void InsertIntoShownContainer(const EditContext& context);
 // Insert in any other window: into the shown hunk's parent; once read, the window closes as if
 // the user had closed it.
-void InsertBesideShown(EditContext& context);
+void InsertBesideShown(const EditContext& context);
 
 } // namespace zov

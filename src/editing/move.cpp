@@ -15,7 +15,7 @@ void Apply(const Moving& moving, Document& document)
     document.modified = true;
 }
 
-void Move(EditContext& context)
+void Move(const EditContext& context)
 {
     SubjectHunk* container = ShownContainer(context);
     if (!container || !StillInOutline(context))

@@ -22,6 +22,6 @@ void Apply(const Moving& moving, Document& document);
 
 // In a container's window. Choosing the moved hunk itself, or Cancel, changes nothing at all;
 // choosing the entry just above it keeps the order but counts as a move.
-void Move(EditContext& context);
+void Move(const EditContext& context);
 
 } // namespace zov

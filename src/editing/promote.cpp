@@ -17,7 +17,7 @@ void Apply(const Promotion& promotion, Document& document)
     document.modified = true;
 }
 
-void Promote(EditContext& context)
+void Promote(const EditContext& context)
 {
     SubjectHunk* container = ShownContainer(context);
     if (!container || !StillInOutline(context))

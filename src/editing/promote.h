@@ -23,6 +23,6 @@ void Apply(const Promotion& promotion, Document& document);
 
 // In a container's window; nothing without a selection or in the root's window, which has no
 // parent to promote into.
-void Promote(EditContext& context);
+void Promote(const EditContext& context);
 
 } // namespace zov

@@ -7,7 +7,7 @@
 namespace zov {
 namespace {
 
-void AskAndRename(EditContext& context, Hunk& hunk)
+void AskAndRename(const EditContext& context, Hunk& hunk)
 {
     const InputAnswer answer = context.platform.Input(
         Owner::Frame(), {InputForm::Plain, "Rename Hunk", "Enter the new name for this hunk.",
@@ -30,14 +30,14 @@ void Apply(const Renaming& renaming, Document& document)
     document.modified = true;
 }
 
-void RenameSelected(EditContext& context)
+void RenameSelected(const EditContext& context)
 {
     std::size_t index = 0;
     if (Hunk* child = SelectedChild(context, index))
         AskAndRename(context, *child);
 }
 
-void RenameShown(EditContext& context)
+void RenameShown(const EditContext& context)
 {
     AskAndRename(context, context.shown);
 }

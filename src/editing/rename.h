@@ -19,8 +19,8 @@ struct Renaming
 void Apply(const Renaming& renaming, Document& document);
 
 // In a container's window: the selected child, nothing without a selection.
-void RenameSelected(EditContext& context);
+void RenameSelected(const EditContext& context);
 // In any other window: the shown hunk.
-void RenameShown(EditContext& context);
+void RenameShown(const EditContext& context);
 
 } // namespace zov

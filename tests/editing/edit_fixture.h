@@ -1,0 +1,88 @@
+#pragma once
+
+// An outline read from source text, fake windows on it, a scripted platform, and a current
+// folder of the test's own (the hunk clipboard lives there).
+
+#include "editing/edit_context.h"
+#include "fakes/fake_windows.h"
+#include "fakes/scripted_platform.h"
+#include "model/document.h"
+#include "source/outline_dump.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+
+namespace zov::test {
+
+class EditFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        namespace fs = std::filesystem;
+        home_ = fs::current_path();
+        folder_ = fs::temp_directory_path() /
+                  ("zov-edit-" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        fs::current_path(folder_);
+    }
+    void TearDown() override
+    {
+        std::filesystem::current_path(home_);
+        std::filesystem::remove_all(folder_);
+    }
+
+    void Load(std::string_view source)
+    {
+        LineReader lines(source);
+        ReadDocument(document_, lines);
+    }
+    // The hunk at the member positions from the root.
+    Hunk& At(std::initializer_list<std::size_t> path)
+    {
+        Hunk* at = document_.root.get();
+        for (std::size_t index : path)
+            at = at->members().at(index).hunk();
+        return *at;
+    }
+    SubjectHunk& Container(std::initializer_list<std::size_t> path)
+    {
+        return *hunk_cast<SubjectHunk>(&At(path));
+    }
+    FakeWindow& WindowOf(Hunk& hunk)
+    {
+        if (!hunk.window())
+            hunk.OpenWindow(host_);
+        return static_cast<FakeWindow&>(*hunk.window());
+    }
+    // A command from the hunk's window (opened when it is not), with entry `selected` selected.
+    EditContext From(Hunk& shown, long selected = -1)
+    {
+        WindowOf(shown).selected = selected;
+        return {document_, platform_, host_, WindowOf(shown), shown};
+    }
+    std::string Outline() const { return Dump(document_); }
+    // What the platform was asked, without the notes of questions left unanswered.
+    std::vector<std::string> Asked() const
+    {
+        std::vector<std::string> asked;
+        for (const std::string& entry : platform_.log)
+            if (entry != "unscripted")
+                asked.push_back(entry);
+        return asked;
+    }
+
+    Document document_;
+    ScriptedPlatform platform_;
+    FakeHost host_;
+    std::filesystem::path folder_;
+
+private:
+    std::filesystem::path home_;
+};
+
+} // namespace zov::test
