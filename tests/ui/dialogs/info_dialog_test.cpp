@@ -55,6 +55,24 @@ TEST(InfoDialogTest, ShowsTheSixTextsInTheirFields)
     EXPECT_EQ(dialog.font().pointSize(), 9);
 }
 
+TEST(InfoDialogTest, FieldsRefuseWhatLatin1CannotHold)
+{
+    InfoDialog dialog(nullptr, Defaults());
+    const int end = Exec(dialog, [](QDialog& d) {
+        for (int number : {101, 103}) {
+            QWidget* field = Field(d, number);
+            field->setFocus();
+            for (const char16_t* typed : {u"\u00E9", u"\u20AC"})
+                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString::fromUtf16(typed),
+                                    Qt::NoModifier);
+        }
+        Click(d, 1);
+    });
+    ASSERT_EQ(end, kEndOk);
+    EXPECT_EQ(dialog.Texts().author, "\xE9Pellarin");
+    EXPECT_EQ(dialog.Texts().copyright, "\xE9This file is copyright 1994 by Pellarin.");
+}
+
 TEST(InfoDialogTest, OkCutsWhatWasTyped)
 {
     // Typing is not limited; the cut happens on OK: 77 characters of the one-line fields,

@@ -227,6 +227,10 @@ TEST(InputDialogTest, TextsAboveAsciiSurviveTheRoundTrip)
         auto* entry = FindControl<QLineEdit>(d, 101);
         entry->end(false);
         QTest::keyClicks(entry, QStringLiteral(" \u00DF"));
+        // A character that Latin-1 cannot hold is refused, typed or pasted.
+        QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QStringLiteral("\u20AC"),
+                            Qt::NoModifier);
+        entry->insert(QStringLiteral("x\u20AC"));
         Click(d, 1);
     });
     EXPECT_EQ(dialog.Answer().text, "\xC0 la \xE9t\xE9 \xDF");

@@ -111,6 +111,41 @@ TEST_F(Frame, CaptionMenusAndAccelerators)
         EXPECT_TRUE(item->isEnabled());
 }
 
+TEST_F(Frame, HelpIsTheLastPopupAndTheKeyboardReachesIt)
+{
+    frame().show();
+    QApplication::setActiveWindow(&frame());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+    const QList<QAction*> popups = frame().menuBar()->actions();
+    ASSERT_EQ(popups.size(), 6);
+    QMenu* file = popups[0]->menu();
+    QMenu* compile = popups[4]->menu();
+    QMenu* help = popups[5]->menu();
+    const auto opened = [](QMenu* menu) {
+        return QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu; });
+    };
+    QTest::keyClick(&frame(), Qt::Key_H, Qt::AltModifier);
+    ASSERT_TRUE(opened(help));
+    QTest::keyClick(help, Qt::Key_Left);
+    ASSERT_TRUE(opened(compile));
+    QTest::keyClick(compile, Qt::Key_Right);
+    ASSERT_TRUE(opened(help));
+    QTest::keyClick(help, Qt::Key_Right);
+    ASSERT_TRUE(opened(file));
+    QTest::keyClick(file, Qt::Key_Left);
+    ASSERT_TRUE(opened(help));
+    QTest::keyClick(help, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_EQ(platform_.log, (std::vector<std::string>{"about 23"}));
+
+    // A screen reader finds every popup in the one bar.
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(frame().menuBar());
+    ASSERT_EQ(bar->childCount(), 6);
+    EXPECT_EQ(bar->child(5)->text(QAccessible::Name), QStringLiteral("Help"));
+    // No display name: the window system shows every caption as given, nothing appended.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
+}
+
 TEST_F(Frame, NewOpensTheRootsWindowAndRenameChangesItsCaption)
 {
     NewDocument("Quest");
