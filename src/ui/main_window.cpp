@@ -123,6 +123,11 @@ MainWindow::MainWindow(Document& document, Platform& platform, Settings& setting
 MainWindow::~MainWindow()
 {
     closing_ = true;
+    // The hunk windows go while the frame is whole: their handlers (the cascade after each one
+    // is destroyed) use the frame, which QWidget's teardown of the children would outlive. Those
+    // already closed and waiting to be deleted are no longer listed by the area.
+    for (QMdiSubWindow* sub : mdi_->findChildren<QMdiSubWindow*>())
+        delete sub;
 }
 
 void MainWindow::BuildMenus()
