@@ -13,18 +13,21 @@
 #include "ui/main_window.h"
 
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QListView>
+#include <QStringListModel>
 
 #include <algorithm>
 
 namespace zov::ui {
 
 ContainerWindow::ContainerWindow(SubjectHunk& container, MainWindow& frame)
-    : HunkWindowBase(container, frame), list_(new QListWidget(this))
+    : HunkWindowBase(container, frame), entries_(new QStringListModel(this)),
+      list_(new QListView(this))
 {
     list_->setObjectName(QStringLiteral("control_101"));
     list_->setAccessibleName(ToQt(container.title));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Entries all have one height: changing one never lays the whole list out again.
     list_->setUniformItemSizes(true);
@@ -33,9 +36,20 @@ ContainerWindow::ContainerWindow(SubjectHunk& container, MainWindow& frame)
     lines.reserve(static_cast<qsizetype>(container.ListedCount()));
     for (Hunk* child : container.ListedChildren())
         lines << ToQt(DisplayLine(*child));
-    list_->addItems(lines);
-    connect(list_, &QListWidget::itemDoubleClicked, this, [this] { OpenSelected(true); });
+    entries_->setStringList(lines);
+    list_->setModel(entries_);
+    connect(list_, &QAbstractItemView::doubleClicked, this, [this] { OpenSelected(true); });
     setFocusProxy(list_);
+}
+
+int ContainerWindow::EntryCount() const
+{
+    return entries_->rowCount();
+}
+
+QString ContainerWindow::EntryText(int index) const
+{
+    return entries_->data(entries_->index(index), Qt::DisplayRole).toString();
 }
 
 void ContainerWindow::ApplyFont(const QFont& font)
@@ -97,39 +111,42 @@ bool ContainerWindow::HandleCommand(int command)
 
 void ContainerWindow::AppendEntry(std::string_view line)
 {
-    list_->addItem(ToQt(line));
+    InsertEntry(static_cast<std::size_t>(entries_->rowCount()), line);
 }
 
 void ContainerWindow::ReplaceEntry(std::size_t index, std::string_view line)
 {
-    if (QListWidgetItem* item = list_->item(static_cast<int>(index)))
-        item->setText(ToQt(line));
+    const int row = static_cast<int>(index);
+    if (row < entries_->rowCount())
+        entries_->setData(entries_->index(row), ToQt(line));
 }
 
 void ContainerWindow::InsertEntry(std::size_t index, std::string_view line)
 {
-    list_->insertItem(static_cast<int>(index), ToQt(line));
+    const int row = std::min(static_cast<int>(index), entries_->rowCount());
+    entries_->insertRows(row, 1);
+    entries_->setData(entries_->index(row), ToQt(line));
 }
 
 void ContainerWindow::RemoveEntry(std::size_t index)
 {
-    delete list_->takeItem(static_cast<int>(index));
+    entries_->removeRows(static_cast<int>(index), 1);
 }
 
 long ContainerWindow::SelectedEntry() const
 {
-    const QList<QListWidgetItem*> selected = list_->selectedItems();
-    return selected.isEmpty() ? -1 : list_->row(selected.front());
+    const QModelIndexList selected = list_->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.front().row();
 }
 
 void ContainerWindow::SelectEntry(long index)
 {
-    if (index < 0 || index >= list_->count()) {
+    if (index < 0 || index >= entries_->rowCount()) {
         list_->clearSelection();
         return;
     }
-    const QModelIndex entry = list_->model()->index(static_cast<int>(index), 0);
-    list_->selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
+    list_->selectionModel()->setCurrentIndex(entries_->index(static_cast<int>(index)),
+                                             QItemSelectionModel::ClearAndSelect);
 }
 
 void ContainerWindow::OpenSelected(bool clearSelection)
@@ -146,7 +163,7 @@ void ContainerWindow::OpenSelected(bool clearSelection)
 
 int ContainerWindow::EntryAfterKey(int key) const
 {
-    const int count = list_->count();
+    const int count = entries_->rowCount();
     if (count == 0)
         return -1;
     const int selected = static_cast<int>(SelectedEntry());
@@ -191,7 +208,7 @@ bool ContainerWindow::eventFilter(QObject* watched, QEvent* event)
         const int reached = EntryAfterKey(key);
         if (reached >= 0 && !(press->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             SelectEntry(reached);
-            list_->scrollToItem(list_->item(reached));
+            list_->scrollTo(entries_->index(reached));
             return true;
         }
     }

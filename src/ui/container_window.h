@@ -2,7 +2,8 @@
 
 #include "ui/hunk_window.h"
 
-class QListWidget;
+class QListView;
+class QStringListModel;
 
 namespace zov {
 class SubjectHunk;
@@ -12,8 +13,9 @@ namespace zov::ui {
 
 // The window of a container: the list (control 101) of its listed children, one DisplayLine
 // each, in order, and the window in which hunks are added, cut, copied, pasted, moved, promoted
-// and deleted. The selected entry is the list's selection, which Qt's current item is not: none
-// after set-up, Delete, Promote and a double click.
+// and deleted. The list is a view on a list of strings: a hundred thousand entries open about as
+// fast as the strings can be made. The selected entry is the list's selection, which Qt's
+// current item is not: none after set-up, Delete, Promote and a double click.
 class ContainerWindow : public HunkWindowBase
 {
     Q_OBJECT
@@ -34,7 +36,9 @@ public:
     long SelectedEntry() const override;
     void SelectEntry(long index) override;
 
-    QListWidget* list() const { return list_; }
+    QListView* list() const { return list_; }
+    int EntryCount() const;
+    QString EntryText(int index) const;
 
 protected:
     // Where the list stands in a client area of the given size: the whole of it, the border just
@@ -50,7 +54,8 @@ private:
     // The entry that a movement key selects, -1 for none.
     int EntryAfterKey(int key) const;
 
-    QListWidget* list_;
+    QStringListModel* entries_;
+    QListView* list_;
 };
 
 } // namespace zov::ui

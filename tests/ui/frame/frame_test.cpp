@@ -14,7 +14,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
-#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -170,16 +169,16 @@ TEST_F(Frame, TheListShowsTheChildrenAndOpensThem)
     document().root->OpenWindow(frame());
     auto* window = qobject_cast<ContainerWindow*>(Windows().front()->widget());
     ASSERT_TRUE(window);
-    QListWidget* list = window->list();
-    ASSERT_EQ(list->count(), 2);
-    EXPECT_EQ(list->item(0)->text(), QStringLiteral("SUBJ: A [(1, 2), (3, 4)]"));
+    QListView* list = window->list();
+    ASSERT_EQ(window->EntryCount(), 2);
+    EXPECT_EQ(window->EntryText(0), QStringLiteral("SUBJ: A [(1, 2), (3, 4)]"));
     EXPECT_EQ(window->SelectedEntry(), -1);
     // Enter opens the selected child and keeps the selection; the blank answers "Oops".
-    list->setCurrentRow(1);
+    window->SelectEntry(1);
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(platform_.log.front(), "box Oops: Oops");
     EXPECT_EQ(window->SelectedEntry(), 1);
-    list->setCurrentRow(0);
+    window->SelectEntry(0);
     QTest::keyClick(list, Qt::Key_Space);
     EXPECT_EQ(Windows().size(), 2);
     // A screen reader finds the frame, the window by its caption and the entries.

@@ -13,7 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -97,9 +97,13 @@ protected:
     // Clicks entry `index` of the hunk's list, as the user selects it.
     void Click(Hunk& container, int index)
     {
-        QListWidget* list = ListWindow(container).list();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(index)).center());
+        QListView* list = ListWindow(container).list();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, EntryCentre(*list, index));
+    }
+
+    static QPoint EntryCentre(QListView& list, int index)
+    {
+        return list.visualRect(list.model()->index(index, 0)).center();
     }
 
     void Trigger(int command)
@@ -150,8 +154,8 @@ protected:
             for (const Hunk* child : container.ListedChildren())
                 expected << QString::fromLatin1(DisplayLine(*child).c_str());
             QStringList shown;
-            for (int i = 0; i < window->list()->count(); ++i)
-                shown << window->list()->item(i)->text();
+            for (int i = 0; i < window->EntryCount(); ++i)
+                shown << window->EntryText(i);
             EXPECT_EQ(shown, expected) << container.title;
         }
     }

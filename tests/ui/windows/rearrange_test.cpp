@@ -100,8 +100,7 @@ TEST_F(Rearrange, RenameRedrawsTheLineAndTheCaptionAndKeepsTheSelection)
     EXPECT_FALSE(document().modified);
     Trigger(kRenameHunk);
     EXPECT_EQ(note.subWindow()->windowTitle(), QStringLiteral("Renamed note"));
-    EXPECT_EQ(ListWindow(*document().root).list()->item(1)->text(),
-              QStringLiteral("COMM: Renamed note"));
+    EXPECT_EQ(ListWindow(*document().root).EntryText(1), QStringLiteral("COMM: Renamed note"));
     EXPECT_TRUE(document().modified);
     ExpectListsMatch();
 }

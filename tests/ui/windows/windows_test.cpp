@@ -69,12 +69,10 @@ TEST_F(Windows, MovementKeysSelectWhatTheyReachAndADoubleClickClearsTheSelection
     // Space opens like Enter; a double click opens and leaves nothing selected.
     Key(Qt::Key_Space);
     EXPECT_NE(At({0}).window(), nullptr);
-    QListWidget* list = ListWindow(*document().root).list();
+    QListView* list = ListWindow(*document().root).list();
     // A double click begins with the press of a single click.
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(2)).center());
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                       list->visualItemRect(list->item(2)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, EntryCentre(*list, 2));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, EntryCentre(*list, 2));
     EXPECT_NE(At({2}).window(), nullptr);
     EXPECT_EQ(four.SelectedEntry(), -1);
     EXPECT_EQ(OpenWindows(), (std::vector<std::string>{"Root", "A", "C"}));
@@ -240,7 +238,7 @@ TEST_F(Windows, EveryKindOpensAWindowWithTheBaseCommands)
     Open(At({4}));
     platform_.inputs = {Typed("Map"), Typed("After the map")};
     Trigger(kRenameHunk);
-    EXPECT_EQ(ListWindow(*document().root).list()->item(4)->text(), QStringLiteral("GIFA: Map"));
+    EXPECT_EQ(ListWindow(*document().root).EntryText(4), QStringLiteral("GIFA: Map"));
     Open(At({4}));
     Key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(At({10}).title, "After the map");
