@@ -12,9 +12,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+
+#include <algorithm>
 
 // The icons live in this static library: their resource must be registered by hand.
 static void RegisterIcons()
@@ -118,6 +121,7 @@ MainWindow::MainWindow(Document& document, Platform& platform, Settings& setting
     fontRecord_ = ReadDisplayFont(settings_);
     displayFont_ = MakeDisplayFont(fontRecord_);
     action(kAutoCascade)->setChecked(autoCascade_);
+    QApplication::instance()->installEventFilter(this);
 }
 
 MainWindow::~MainWindow()
@@ -146,8 +150,10 @@ void MainWindow::BuildMenus()
             }
             QAction* action = menu->addAction(QString::fromLatin1(item.text));
             action->setObjectName(QStringLiteral("action%1").arg(item.command));
-            if (item.key)
+            if (item.key) {
                 action->setShortcut(QKeySequence(QString::fromLatin1(item.key)));
+                accelerators_.push_back(action->shortcut());
+            }
             const int command = item.command;
             connect(action, &QAction::triggered, this, [this, command] { Dispatch(command); });
             actions_[command] = action;
@@ -359,6 +365,23 @@ void MainWindow::ArrangeIcons()
         sub->move(x, bottom - size.height());
         x += size.width();
     }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A focused control may claim a key before the shortcuts see it (a text edit takes Ctrl+Y as
+    // its Redo). The accelerator table applies to every window of the frame first, so the
+    // control does not hear of its keys; Cut, Copy and Paste still reach a text edit, through
+    // its window's commands.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        if (widget && widget->window() == this &&
+            std::find(accelerators_.begin(), accelerators_.end(), pressed) != accelerators_.end())
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -61,6 +61,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The accelerators come first in the frame and its windows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -77,6 +79,7 @@ private:
     QMdiArea* mdi_;
     QMenu* windowMenu_ = nullptr;
     std::map<int, QAction*> actions_;
+    std::vector<QKeySequence> accelerators_;
     std::vector<QAction*> windowListActions_;
     bool autoCascade_ = true;
     FontRecord fontRecord_;

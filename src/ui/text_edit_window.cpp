@@ -61,6 +61,8 @@ bool TextEditWindow::EditedSinceLoad() const
 
 bool TextEditWindow::MayClose()
 {
+    if (!hunk())
+        return true; // closing already
     CommitEdits();
     if (EditedSinceLoad())
         frame().document().modified = true;

@@ -61,132 +61,50 @@ TEST_F(AddCommands, FromTheWindowsOfEachPlace)
         std::vector<HunkAnswer> destinations;
         // What the title dialog was asked, when it was.
         const char* caption;
-        const char* prompt;
+        std::string prompt;
         const char* initialTitle;
         const char* newTitle;
         const char* landed; // "" when nothing was created
         std::vector<std::string> windows;
         bool modified;
     };
+    const std::string prompt = "Enter a title for the [";
+    const std::string inTopic = "] hunk to be placed inside \"Topic\"";
+    // clang-format off
     const Row rows[] = {
-        {"subject window, Ctrl+S",
-         {0},
-         kAddSubject,
-         Qt::Key_S,
-         {Typed("Sub")},
-         {},
-         "Create Subject",
-         "Enter a title for the [subject] hunk to be placed inside \"Topic\"",
-         "New Subject",
-         "Sub",
-         "Topic[2] SUBJ 'Sub'",
-         {"Root", "Topic", "Sub"},
-         true},
-        {"subject window, Add Link",
-         {0},
-         kAddLink,
-         Qt::Key_unknown,
-         {Typed("To topic")},
+        {"subject window, Ctrl+S", {0}, kAddSubject, Qt::Key_S, {Typed("Sub")}, {},
+         "Create Subject", prompt + "subject" + inTopic, "New Subject",
+         "Sub", "Topic[2] SUBJ 'Sub'", {"Root", "Topic", "Sub"}, true},
+        {"subject window, Add Link", {0}, kAddLink, Qt::Key_unknown, {Typed("To topic")},
          {{kEndOk, 1}},
-         "Create Link",
-         "Enter a title for the [link] hunk to be placed inside \"Topic\"",
-         "Topic",
-         "To topic",
-         "Topic[2] LINK 'To topic'",
-         {"Root", "Topic"},
-         true},
-        {"subject window, Ctrl+B",
-         {0},
-         kAddBlank,
-         Qt::Key_B,
-         {},
-         {},
-         nullptr,
-         nullptr,
-         nullptr,
-         "-",
-         "Topic[2] BLAN '-'",
-         {"Root", "Topic"},
-         true},
-        {"subject window, Ctrl+E does nothing",
-         {0},
-         kAddOverlay,
-         Qt::Key_E,
-         {},
-         {},
-         nullptr,
-         nullptr,
-         nullptr,
-         "New Overlay",
-         "",
-         {"Root", "Topic"},
-         false},
-        {"subject window, cancelled",
-         {0},
-         kAddHint,
-         Qt::Key_N,
-         {{kEndCancel, "", {}}},
-         {},
-         "Create Hint",
-         "Enter a title for the [hint] hunk to be placed inside \"Topic\"",
-         "New Hint",
-         "New Hint",
-         "",
-         {"Root", "Topic"},
-         false},
-        {"comment window, Ctrl+O",
-         {0, 0},
-         kAddComment,
-         Qt::Key_O,
-         {Typed("Third")},
-         {},
-         "Create Comment",
-         "Enter a title for the [comment] hunk to be placed inside \"Topic\"",
-         "New Comment",
-         "Third",
-         "Topic[2] COMM 'Third'",
-         {"Root", "Third"},
-         true},
-        {"comment window, Add Blank",
-         {0, 0},
-         kAddBlank,
-         Qt::Key_unknown,
-         {},
-         {},
-         nullptr,
-         nullptr,
-         nullptr,
-         "-",
-         "Topic[2] BLAN '-'",
-         {"Root"},
-         true},
-        {"comment window, Ctrl+L",
-         {0, 0},
-         kAddLink,
-         Qt::Key_L,
-         {Typed("Back")},
-         {{kEndOk, 0}},
-         "Create Link",
-         "Enter a title for the [link] hunk to be placed inside \"Topic\"",
-         "Root",
-         "Back",
-         "Topic[2] LINK 'Back'",
-         {"Root"},
-         true},
-        {"comment in a closed hint, Ctrl+G",
-         {1, 1},
-         kAddGifa,
-         Qt::Key_G,
-         {Typed("Map")},
-         {},
-         "Create GIFa",
-         "Enter a title for the [GIFa] hunk to be placed inside \"Hint\"",
-         "New GIFa",
-         "Map",
-         "Hint[2] GIFA 'Map'",
-         {"Root", "Map"},
-         true},
+         "Create Link", prompt + "link" + inTopic, "Topic",
+         "To topic", "Topic[2] LINK 'To topic'", {"Root", "Topic"}, true},
+        {"subject window, Ctrl+B", {0}, kAddBlank, Qt::Key_B, {}, {},
+         nullptr, "", nullptr,
+         "-", "Topic[2] BLAN '-'", {"Root", "Topic"}, true},
+        {"subject window, Ctrl+E does nothing", {0}, kAddOverlay, Qt::Key_E, {}, {},
+         nullptr, "", nullptr,
+         "New Overlay", "", {"Root", "Topic"}, false},
+        {"subject window, cancelled", {0}, kAddHint, Qt::Key_N, {{kEndCancel, "", {}}}, {},
+         "Create Hint", prompt + "hint" + inTopic, "New Hint",
+         "New Hint", "", {"Root", "Topic"}, false},
+        {"comment window, Ctrl+O", {0, 0}, kAddComment, Qt::Key_O, {Typed("Third")}, {},
+         "Create Comment", prompt + "comment" + inTopic, "New Comment",
+         "Third", "Topic[2] COMM 'Third'", {"Root", "Third"}, true},
+        {"comment window, Ctrl+Y", {0, 0}, kAddHyperPng, Qt::Key_Y, {Typed("Picture")}, {},
+         "Create HyperPNG", prompt + "hyperPNG" + inTopic, "New HyperPNG",
+         "Picture", "Topic[2] HYPE 'Picture'", {"Root", "Picture"}, true},
+        {"comment window, Add Blank", {0, 0}, kAddBlank, Qt::Key_unknown, {}, {},
+         nullptr, "", nullptr,
+         "-", "Topic[2] BLAN '-'", {"Root"}, true},
+        {"comment window, Ctrl+L", {0, 0}, kAddLink, Qt::Key_L, {Typed("Back")}, {{kEndOk, 0}},
+         "Create Link", prompt + "link" + inTopic, "Root",
+         "Back", "Topic[2] LINK 'Back'", {"Root"}, true},
+        {"comment in a closed hint, Ctrl+G", {1, 1}, kAddGifa, Qt::Key_G, {Typed("Map")}, {},
+         "Create GIFa", prompt + "GIFa] hunk to be placed inside \"Hint\"", "New GIFa",
+         "Map", "Hint[2] GIFA 'Map'", {"Root", "Map"}, true},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Start();
@@ -243,8 +161,14 @@ TEST_F(AddCommands, FromTheWindowsOfEachPlace)
             EXPECT_EQ(std::string(shown->members().front().text()).find('!'), 1u);
         }
         EXPECT_EQ(At({1}).window(), nullptr); // the hint's window stays closed
-        ExpectListsMatch();
     }
+
+    // With no hunk window active the Add commands do nothing.
+    Start();
+    Trigger(kAddSubject);
+    QTest::keyClick(&frame(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(platform_.log.empty());
+    EXPECT_EQ(document().root, nullptr);
 }
 
 } // namespace

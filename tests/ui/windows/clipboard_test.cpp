@@ -41,7 +41,6 @@ TEST_F(HunkClipboard, CopyAndPasteASubtreeTwice)
     Open(t);
     Key(Qt::Key_V, Qt::ControlModifier);
     Trigger(kPaste);
-    ExpectListsMatch();
     EXPECT_EQ(Outline(), before + "    SUBJ 'S'\n"
                                   "      SUBJ 'A'\n"
                                   "        COMM 'A1'\n"
@@ -78,9 +77,7 @@ TEST_F(HunkClipboard, CutKeepsWhatIsTypedInAChildsWindow)
     Click(*document().root, 0);
     Key(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(document().root->HunkCount(), 1u);
-    ExpectListsMatch();
     Key(Qt::Key_V, Qt::ControlModifier);
-    ExpectListsMatch();
     const Hunk& pasted = At({1});
     EXPECT_EQ(pasted.title, "S");
     EXPECT_EQ(pasted.members()[1].hunk()->members().front().text(), "btyped ");
@@ -121,7 +118,6 @@ TEST_F(HunkClipboard, InACommentsWindowTheTextCommandsChangeTheTextOnly)
     EXPECT_EQ(Outline(), before);
     EXPECT_FALSE(fs::exists(kHunkClipboard));
     EXPECT_FALSE(document().modified);
-    ExpectListsMatch();
 }
 
 } // namespace

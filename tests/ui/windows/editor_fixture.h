@@ -2,7 +2,8 @@
 
 // The whole editor on the offscreen platform with a scripted platform, shown and active, in a
 // current folder of the test's own (the hunk clipboard lives there). Commands are reached as a
-// user reaches them: menu actions, and keys sent to the focused control.
+// user reaches them: menu actions, and keys sent to the focused control; after each, every open
+// list must show exactly its container's listed children.
 
 #include "app/zovedit/editor.h"
 #include "fakes/scripted_platform.h"
@@ -111,12 +112,14 @@ protected:
         QAction* found = frame().findChild<QAction*>(QStringLiteral("action%1").arg(command));
         ASSERT_TRUE(found) << command;
         found->trigger();
+        ExpectListsMatch();
     }
     static QWidget* Focused() { return QApplication::focusWidget(); }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
         ASSERT_TRUE(Focused());
         QTest::keyClick(Focused(), key, modifiers);
+        ExpectListsMatch();
     }
     // Types the text into the focused control, one key per character, those beyond Latin-1
     // included (a key that only brings its text).

@@ -65,7 +65,6 @@ TEST_F(Rearrange, MovePlacesTheHunkAfterTheChosenEntry)
         EXPECT_EQ(Titles(*document().root), row.order);
         EXPECT_EQ(Selected(*document().root), row.selectedAfter);
         EXPECT_EQ(document().modified, row.modified);
-        ExpectListsMatch();
     }
     // Without a selection nothing is asked but the reason.
     Load(kFive);
@@ -90,7 +89,6 @@ TEST_F(Rearrange, RenameRedrawsTheLineAndTheCaptionAndKeepsTheSelection)
     EXPECT_EQ(a.subWindow()->windowTitle(), QStringLiteral("Renamed A"));
     EXPECT_EQ(Selected(*document().root), 0);
     EXPECT_TRUE(document().modified);
-    ExpectListsMatch();
 
     // In a comment's window: its own caption and its line in the parent's window.
     document().modified = false;
@@ -102,7 +100,6 @@ TEST_F(Rearrange, RenameRedrawsTheLineAndTheCaptionAndKeepsTheSelection)
     EXPECT_EQ(note.subWindow()->windowTitle(), QStringLiteral("Renamed note"));
     EXPECT_EQ(ListWindow(*document().root).EntryText(1), QStringLiteral("COMM: Renamed note"));
     EXPECT_TRUE(document().modified);
-    ExpectListsMatch();
 }
 
 TEST_F(Rearrange, PromoteMovesTheChildIntoTheOpenParentWindow)
@@ -117,14 +114,12 @@ TEST_F(Rearrange, PromoteMovesTheChildIntoTheOpenParentWindow)
     EXPECT_EQ(Selected(At({0})), -1);
     EXPECT_TRUE(document().modified);
     EXPECT_NE(note.window(), nullptr);
-    ExpectListsMatch();
 
     // The note's own window now adds beside it, in the root.
     Open(note);
     platform_.inputs = {Typed("Next")};
     Key(Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(Titles(*document().root), "STNoteNext");
-    ExpectListsMatch();
 
     // In the root's window there is nowhere to promote to.
     document().modified = false;
@@ -161,7 +156,6 @@ TEST_F(Rearrange, DeleteLeavesTheWindowsInsideOpenUntilANewOutline)
     EXPECT_EQ(Titles(*document().root), "NoteT");
     EXPECT_EQ(Selected(*document().root), -1);
     EXPECT_TRUE(document().modified);
-    ExpectListsMatch();
 
     // A deleted comment's window closes without storing what was typed in it.
     Click(*document().root, 0);
@@ -194,7 +188,6 @@ TEST_F(Rearrange, DeleteLeavesTheWindowsInsideOpenUntilANewOutline)
     Trigger(kOpen);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(OpenWindows(), (std::vector<std::string>{"Other"}));
-    ExpectListsMatch();
 }
 
 } // namespace

@@ -243,7 +243,6 @@ TEST_F(Windows, EveryKindOpensAWindowWithTheBaseCommands)
     Key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(At({10}).title, "After the map");
     EXPECT_EQ(At({4}).window(), nullptr);
-    ExpectListsMatch();
 }
 
 TEST_F(Windows, AutoCascadeArrangesOnOpeningAndClosing)
