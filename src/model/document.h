@@ -2,6 +2,7 @@
 
 #include "model/comment_hunk.h"
 #include "model/info_hunk.h"
+#include "model/text_arena.h"
 
 #include <memory>
 #include <string>
@@ -19,8 +20,8 @@ public:
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
-    // Destroys the outline (and every hunk that was taken out of it) and puts `newRoot` in its
-    // place; none leaves the document without an outline.
+    // Destroys the outline (and every hunk that was taken out of it), gives back the text of
+    // its lines, and puts `newRoot` in its place; none leaves the document without an outline.
     void ReplaceRoot(std::unique_ptr<Hunk> newRoot);
 
     // Keeps a hunk that was taken out of the outline alive until the outline is replaced, so
@@ -30,6 +31,9 @@ public:
     // Whether the hunk belongs to the outline under the root: its chain of parents ends there.
     bool InOutline(const Hunk& hunk) const;
 
+    // The lines read from files live here, as long as the outline they belong to: no hunk of an
+    // outline outlives its replacement. Declared first, so that it goes last.
+    TextArena texts;
     std::unique_ptr<Hunk> root;
     std::string fileName;
     bool modified = false;

@@ -203,6 +203,16 @@ TEST(Reader, InfoFieldsAreDerivedAfterEveryRead)
     EXPECT_EQ(info.publisher, "P");
     EXPECT_EQ(info.copyright, "part one part two");
     EXPECT_EQ(info.notice, "");
+
+    // The info hunk outlives the outline whose file it came from: a new outline (New) gives back
+    // the text of the old one's lines, never the info hunk's.
+    document.ReplaceRoot(std::make_unique<SubjectHunk>());
+    LineReader again("[SUBJ] Other\n  [COMM] c\n    `a line of the new outline's own\n");
+    ReadDocument(document, again);
+    EXPECT_EQ(test::Write(document),
+              test::Crlf("[SUBJ] Other\n  [COMM] c\n    `a line of the new "
+                         "outline's own\n[INFO] -\n  `publisher=P\n"
+                         "  `copyright=part one\\\n  `copyright=part two\n"));
 }
 
 TEST(Reader, InsertAppendsToTheTargetAndResolvesFromTheRoot)

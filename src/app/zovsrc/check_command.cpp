@@ -45,7 +45,8 @@ int RunCheck(const Args& args, std::ostream& out, std::ostream& err)
     if (file.empty())
         return Fail(err, "check: no FILE given");
 
-    Document document;
+    CommandDocument owned;
+    Document& document = *owned;
     if (!LoadDocument(document, file, err))
         return 2;
     PrintingReporter reporter(file, out);

@@ -5,6 +5,35 @@
 #include "source/source_reader.h"
 
 namespace zov::cli {
+namespace {
+
+bool gProcessEnds = false;
+
+constexpr bool kSanitized =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    true;
+#else
+    false;
+#endif
+#else
+    false;
+#endif
+
+} // namespace
+
+void SetProcessEndsAfterCommand(bool ends)
+{
+    gProcessEnds = ends;
+}
+
+CommandDocument::~CommandDocument()
+{
+    if (gProcessEnds && !kSanitized)
+        (void)document_.release(); // the system takes it all back at exit, at once
+}
 
 bool LoadDocument(Document& document, const std::string& path, std::ostream& err)
 {

@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "load.h"
 
 #include <iostream>
 
@@ -6,6 +7,7 @@ int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
     const zov::cli::Args args(argv + 1, argv + argc);
+    zov::cli::SetProcessEndsAfterCommand(true);
     const int status = zov::cli::RunZovsrc(args, std::cout, std::cerr);
     std::cout.flush();
     if (!std::cout)
