@@ -137,8 +137,9 @@ protected:
         EXPECT_EQ(shown.pixel(w / 2 - 1, h - 1), Colour(1));
         EXPECT_EQ(shown.pixel(w / 2, 0), Colour(2));
         EXPECT_EQ(shown.pixel(w - 1, h - 1), Colour(2));
-        if (h < shown.height())
+        if (h < shown.height()) {
             EXPECT_NE(shown.pixel(w - 1, h), Colour(2));
+        }
     }
 
     static const std::string kExists;
@@ -435,8 +436,9 @@ TEST_F(MediaWindows, ControlsSitWhereTheyBelongAndTheTextsTakeTheFont)
             QAccessibleInterface* access = QAccessible::queryAccessibleInterface(widget);
             ASSERT_TRUE(access);
             EXPECT_FALSE(access->text(QAccessible::Name).isEmpty());
-            if (qobject_cast<QLabel*>(widget))
+            if (qobject_cast<QLabel*>(widget)) {
                 EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
+            }
         }
     }
 }
