@@ -43,6 +43,19 @@ Hunk::~Hunk()
         window = nullptr;
         open->HunkDestroyed();
     }
+    // The subtree goes without recursion, however deep the outline: every member hunk is taken
+    // out first, and destroyed only once its own member hunks are taken out too.
+    std::vector<std::unique_ptr<Hunk>> pending;
+    for (Member& member : members)
+        if (auto child = member.ReleaseHunk())
+            pending.push_back(std::move(child));
+    while (!pending.empty()) {
+        std::unique_ptr<Hunk> next = std::move(pending.back());
+        pending.pop_back();
+        for (Member& member : next->members)
+            if (auto child = member.ReleaseHunk())
+                pending.push_back(std::move(child));
+    }
 }
 
 bool Hunk::IsContainer() const

@@ -90,20 +90,6 @@ void SourceWriter::Header(const Hunk& hunk, std::size_t level)
     EndLine();
 }
 
-void SourceWriter::Members(const Hunk& hunk, std::size_t level)
-{
-    for (const Member& member : hunk.members) {
-        if (const Hunk* child = member.hunk()) {
-            SaveSource(*child, level + 1);
-        } else {
-            Indent(level + 1);
-            buffer_ += '`';
-            buffer_ += member.line()->text;
-            EndLine();
-        }
-    }
-}
-
 void SourceWriter::Fixed(std::string_view value, std::size_t level)
 {
     Indent(level + 1);
@@ -111,7 +97,8 @@ void SourceWriter::Fixed(std::string_view value, std::size_t level)
     EndLine();
 }
 
-void SourceWriter::SaveSource(const Hunk& hunk, std::size_t level)
+// The header and the payload lines before the members; true when the members follow.
+bool SourceWriter::Begin(const Hunk& hunk, std::size_t level)
 {
     Header(hunk, level);
     switch (hunk.kind()) {
@@ -121,12 +108,10 @@ void SourceWriter::SaveSource(const Hunk& hunk, std::size_t level)
     case HunkKind::Credit:
     case HunkKind::Version:
     case HunkKind::Info:
-        Members(hunk, level);
-        break;
+        return true;
     case HunkKind::HyperPng:
         Fixed(static_cast<const HyperPngHunk&>(hunk).pictureFile, level);
-        Members(hunk, level);
-        break;
+        return true;
     case HunkKind::Text: {
         const auto& text = static_cast<const TextHunk&>(hunk);
         Indent(level + 1);
@@ -134,15 +119,14 @@ void SourceWriter::SaveSource(const Hunk& hunk, std::size_t level)
         buffer_ += ' ';
         Number(text.wordWrapped);
         EndLine();
-        Members(hunk, level);
-        break;
+        return true;
     }
     case HunkKind::Gifa:
         Fixed(static_cast<const GifaHunk&>(hunk).pictureFile, level);
-        break;
+        return false;
     case HunkKind::Sound:
         Fixed(static_cast<const SoundHunk&>(hunk).soundFile, level);
-        break;
+        return false;
     case HunkKind::Overlay: {
         const auto& overlay = static_cast<const OverlayHunk&>(hunk);
         Indent(level + 1);
@@ -151,13 +135,41 @@ void SourceWriter::SaveSource(const Hunk& hunk, std::size_t level)
         Number(overlay.targetY);
         EndLine();
         Fixed(overlay.pictureFile, level);
-        break;
+        return false;
     }
     case HunkKind::Link:
         Path(static_cast<const LinkHunk&>(hunk), level);
-        break;
+        return false;
     case HunkKind::Blank:
-        break;
+        return false;
+    }
+    return false;
+}
+
+// Depth first through an explicit stack, so that the depth of the outline costs no call stack:
+// each member hunk is written by the same frame one level deeper, text lines with a backquote.
+void SourceWriter::SaveSource(const Hunk& hunk, std::size_t level)
+{
+    frames_.clear();
+    if (Begin(hunk, level))
+        frames_.push_back({&hunk, level, 0});
+    while (!frames_.empty()) {
+        Frame& frame = frames_.back();
+        if (frame.next == frame.hunk->members.size()) {
+            frames_.pop_back();
+            continue;
+        }
+        const Member& member = frame.hunk->members[frame.next++];
+        const std::size_t memberLevel = frame.level + 1;
+        if (const Hunk* child = member.hunk()) {
+            if (Begin(*child, memberLevel))
+                frames_.push_back({child, memberLevel, 0});
+        } else {
+            Indent(memberLevel);
+            buffer_ += '`';
+            buffer_ += member.line()->text;
+            EndLine();
+        }
     }
 }
 

@@ -123,6 +123,10 @@ MainWindow::MainWindow(Document& document, Platform& platform, Settings& setting
 MainWindow::~MainWindow()
 {
     closing_ = true;
+    // The hunk windows go while the frame is whole: their handlers (the cascade after each one
+    // is destroyed) use the frame, which QWidget's teardown of the children would outlive.
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        delete sub;
 }
 
 void MainWindow::BuildMenus()
@@ -315,9 +319,9 @@ std::vector<HunkWindow*> MainWindow::HunkWindows()
 
 bool MainWindow::CloseAllHunkWindows()
 {
-    std::vector<HunkWindowBase*> windows;
+    std::vector<HunkWindowBase*> windows; // those not closed already
     for (QMdiSubWindow* sub : mdi_->subWindowList())
-        if (auto* window = qobject_cast<HunkWindowBase*>(sub->widget()))
+        if (auto* window = qobject_cast<HunkWindowBase*>(sub->widget()); window && window->hunk())
             windows.push_back(window);
     for (HunkWindowBase* window : windows)
         if (!window->MayClose())
