@@ -123,10 +123,10 @@ MainWindow::MainWindow(Document& document, Platform& platform, Settings& setting
 MainWindow::~MainWindow()
 {
     closing_ = true;
-    // The hunk windows go while the frame is whole: their handlers (the cascade after each one
-    // is destroyed) use the frame, which QWidget's teardown of the children would outlive.
-    for (QMdiSubWindow* sub : mdi_->subWindowList())
-        delete sub;
+    // The hunk windows go while the frame is whole: the handler of each one's destruction reads
+    // the frame, which QWidget's teardown of the children would outlive. The area takes every
+    // window along, those closed but not deleted yet too.
+    delete takeCentralWidget();
 }
 
 void MainWindow::BuildMenus()
