@@ -238,9 +238,10 @@ void SafeFile::CreateTemporary()
         Throw(Step::Create, path_, error);
     if (replaces_) {
         // The owner first: changing it may clear the set-id bits that the mode then restores.
+        // Only the superuser may give a file away; anyone else keeps at least the group.
         if (::fchown(fd_, static_cast<uid_t>(owner_), static_cast<gid_t>(group_)) != 0 &&
             ::fchown(fd_, static_cast<uid_t>(-1), static_cast<gid_t>(group_)) != 0) {
-            // a file of someone else's stays ours: the permissions still follow
+            // the new file is the writer's own; its permissions still follow the old one
         }
         if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0)
             ::fchmod(fd_, static_cast<mode_t>(mode_ & 0777));
@@ -289,7 +290,8 @@ void SafeFile::Commit(const std::string& backupPath)
 
 // The previous file becomes the backup through a second name (a hard link), so the target never
 // goes missing; where the file system has no hard links it is renamed, and renamed back on
-// failure. An older backup waits under a temporary name until the new file stands.
+// failure; where neither works the file is replaced without a backup. An older backup waits
+// under a temporary name until the new file stands.
 void SafeFile::ReplaceKeepingBackup(const std::string& backupPath)
 {
     std::string older;
@@ -318,16 +320,17 @@ void SafeFile::ReplaceKeepingBackup(const std::string& backupPath)
     };
 
     const bool linked = ::link(target_.c_str(), backupPath.c_str()) == 0;
-    if (!linked && ::rename(target_.c_str(), backupPath.c_str()) != 0) {
-        const int error = errno;
+    const bool moved = !linked && ::rename(target_.c_str(), backupPath.c_str()) == 0;
+    if (!linked && !moved) {
+        // No backup can be made: the older one stays, and the save goes on without one.
         restoreOlder();
-        Throw(Step::Write, backupPath, error);
+        older.clear();
     }
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
         const int error = errno;
         if (linked)
             ::unlink(backupPath.c_str());
-        else
+        else if (moved)
             ::rename(backupPath.c_str(), target_.c_str());
         restoreOlder();
         Throw(Step::Write, path_, error);

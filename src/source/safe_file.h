@@ -47,9 +47,10 @@ public:
     void Write(const std::function<void(std::ostream&)>& write);
 
     // Puts the new file in place once it is on disk: flushed, synced, renamed over the target,
-    // the folder synced. With `backupPath`, the file being replaced ends under that name; an
-    // older file there is kept under a temporary name until the new file stands, and comes
-    // back when anything fails. Throws SourceError (step Write).
+    // the folder synced. With `backupPath`, the file being replaced ends under that name (when
+    // no second name can be made for it, it is replaced without one); an older file there is
+    // kept under a temporary name until the new file stands, and comes back when anything
+    // fails. Throws SourceError (step Write).
     void Commit(const std::string& backupPath = {});
 
     // The file that is replaced: the path with its symbolic links followed.

@@ -72,6 +72,17 @@ int RunEditor(int argc, char** argv)
     InstallRuntimeErrorHook([&editor](const std::string& message, bool mayShowBoxes) {
         editor.FailAfterSignal(message, mayShowBoxes);
     });
+    // The handlers refer to the editor: they go before it does.
+    struct Unhook
+    {
+        EditorApplication& application;
+        ~Unhook()
+        {
+            RemoveRuntimeErrorHook();
+            ui::SetFatalHandler(nullptr);
+            application.SetFailureHandler(nullptr);
+        }
+    } unhook{application};
 
     editor.frame().resize(900, 650);
     editor.frame().show();

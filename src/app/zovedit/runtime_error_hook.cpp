@@ -23,6 +23,8 @@ std::function<void(const std::string&, bool)>& Handler()
     return handler;
 }
 
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
 std::atomic<bool> gInside{false};
 std::atomic<bool> gNoBoxes{false};
 pthread_t gGuiThread;
@@ -71,8 +73,15 @@ void InstallRuntimeErrorHook(std::function<void(const std::string&, bool)> handl
     action.sa_sigaction = OnFatalSignal;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
-    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+    for (int signal : kFatalSignals)
         sigaction(signal, &action, nullptr);
+}
+
+void RemoveRuntimeErrorHook()
+{
+    for (int signal : kFatalSignals)
+        std::signal(signal, SIG_DFL);
+    Handler() = nullptr;
 }
 
 void NoBoxesAfterFatalSignal()

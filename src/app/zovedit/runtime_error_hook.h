@@ -13,6 +13,9 @@ namespace zov::app {
 // stack overflow reaches it too.
 void InstallRuntimeErrorHook(std::function<void(const std::string&, bool mayShowBoxes)> handler);
 
+// The fatal signals get their default handling back; the handler is never called again.
+void RemoveRuntimeErrorHook();
+
 // A failure is being handled (the crash backup's boxes may be up): a fatal signal from now on
 // shows no box.
 void NoBoxesAfterFatalSignal();
