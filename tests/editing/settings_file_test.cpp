@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 namespace zov {
 namespace {
@@ -25,16 +26,32 @@ protected:
     const std::string path_ = (folder_ / "ZOV.INI").string();
 };
 
+// Sets an environment variable, or clears it, for the life of the object.
+class Environment
+{
+public:
+    Environment(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~Environment() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
 TEST_F(SettingsFiles, LivesInTheConfigFolder)
 {
-    const char* saved = std::getenv("XDG_CONFIG_HOME");
-    const std::string previous = saved ? saved : "";
-    setenv("XDG_CONFIG_HOME", "/some/config", 1);
-    EXPECT_EQ(SettingsFile::DefaultPath(), "/some/config/ZOV.INI");
-    unsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(SettingsFile::DefaultPath(), std::string(std::getenv("HOME")) + "/.config/ZOV.INI");
-    if (saved)
-        setenv("XDG_CONFIG_HOME", previous.c_str(), 1);
+    const Environment home("HOME", "/some/home");
+    {
+        const Environment config("XDG_CONFIG_HOME", "/some/config");
+        EXPECT_EQ(SettingsFile::DefaultPath(), "/some/config/ZOV.INI");
+    }
+    const Environment config("XDG_CONFIG_HOME", nullptr);
+    EXPECT_EQ(SettingsFile::DefaultPath(), "/some/home/.config/ZOV.INI");
 }
 
 TEST_F(SettingsFiles, AMissingFileGivesTheDefaults)
