@@ -77,6 +77,19 @@ Hunk::~Hunk()
         window_ = nullptr;
         open->HunkDestroyed();
     }
+    // The subtree goes without recursion, however deep the outline: every member hunk is taken
+    // out first, and destroyed only once its own member hunks are taken out too.
+    std::vector<std::unique_ptr<Hunk>> pending;
+    for (Member& member : members_)
+        if (auto child = member.TakeHunk())
+            pending.push_back(std::move(child));
+    while (!pending.empty()) {
+        std::unique_ptr<Hunk> next = std::move(pending.back());
+        pending.pop_back();
+        for (Member& member : next->members_)
+            if (auto child = member.TakeHunk())
+                pending.push_back(std::move(child));
+    }
 }
 
 std::string_view Hunk::KindName() const

@@ -181,6 +181,9 @@ bool SourceReader::Take(SourceLine& line)
     std::string_view raw;
     if (!lines_.Next(raw))
         return false;
+    // A UTF-8 byte-order mark, as some editors put at the start of a file, is no text.
+    if (lines_.lineNumber() == 1 && raw.starts_with("\xEF\xBB\xBF"))
+        raw.remove_prefix(3);
     line = Split(raw, lines_.lineNumber());
     return true;
 }

@@ -90,20 +90,6 @@ void SourceWriter::Header(const Hunk& hunk, std::size_t level)
     EndLine();
 }
 
-void SourceWriter::Members(const Hunk& hunk, std::size_t level)
-{
-    for (const Member& member : hunk.members()) {
-        if (const Hunk* child = member.hunk()) {
-            SaveSource(*child, level + 1);
-        } else {
-            Indent(level + 1);
-            buffer_ += '`';
-            buffer_ += member.text();
-            EndLine();
-        }
-    }
-}
-
 void SourceWriter::Fixed(std::string_view value, std::size_t level)
 {
     Indent(level + 1);
@@ -111,11 +97,12 @@ void SourceWriter::Fixed(std::string_view value, std::size_t level)
     EndLine();
 }
 
-void SourceWriter::SaveSource(const Hunk& hunk, std::size_t level)
+// The header and the payload lines before the members: first the lines with a fixed place, then
+// the link's path. True when the members follow: the placeholder kinds keep theirs out of the
+// file.
+bool SourceWriter::Begin(const Hunk& hunk, std::size_t level)
 {
     Header(hunk, level);
-    // First the lines with a fixed place, then the members of the kinds that keep them in the
-    // file (the placeholder kinds keep theirs out of it), or the link's path.
     switch (hunk.kind()) {
     case HunkKind::HyperPng:
         Fixed(static_cast<const HyperPngHunk&>(hunk).pictureFile, level);
@@ -151,8 +138,35 @@ void SourceWriter::SaveSource(const Hunk& hunk, std::size_t level)
     const KindFacts& facts = hunk.facts();
     if (facts.payload == Payload::Path)
         Path(static_cast<const LinkHunk&>(hunk), level);
-    else if (!facts.placeholder)
-        Members(hunk, level);
+    return !facts.placeholder && facts.payload != Payload::Path;
+}
+
+// Depth first through an explicit stack, so that the depth of the outline costs no call stack:
+// each member hunk is written by the same frame one level deeper, text lines with a backquote.
+void SourceWriter::SaveSource(const Hunk& hunk, std::size_t level)
+{
+    frames_.clear();
+    if (Begin(hunk, level))
+        frames_.push_back({&hunk, level, 0});
+    while (!frames_.empty()) {
+        Frame& frame = frames_.back();
+        const Members& members = frame.hunk->members();
+        if (frame.next == members.size()) {
+            frames_.pop_back();
+            continue;
+        }
+        const Member& member = members[frame.next++];
+        const std::size_t memberLevel = frame.level + 1;
+        if (const Hunk* child = member.hunk()) {
+            if (Begin(*child, memberLevel))
+                frames_.push_back({child, memberLevel, 0});
+        } else {
+            Indent(memberLevel);
+            buffer_ += '`';
+            buffer_ += member.text();
+            EndLine();
+        }
+    }
 }
 
 // One line per hunk from the root down to the target: the root's title, then position and

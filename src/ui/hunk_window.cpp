@@ -74,10 +74,16 @@ bool HunkWindowBase::HandleCommand(int)
 
 void HunkWindowBase::closeEvent(QCloseEvent* event)
 {
-    if (asked_ || MayClose())
-        event->accept();
-    else
+    if (!asked_ && !MayClose()) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    // From now on the hunk has no window, though Qt deletes this one only later: opening the
+    // hunk again at once makes a new one, and the hunk may go without telling this one.
+    if (hunk_)
+        hunk_->ForgetWindow(*this);
+    hunk_ = nullptr;
 }
 
 QWidget* WidgetOf(HunkWindow* window)

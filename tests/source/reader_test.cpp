@@ -47,6 +47,10 @@ TEST(Reader, HeadersAndNesting)
         {"an odd blank belongs to the content, so that line is no header",
          "[SUBJ] R\n   [COMM] stray\n  [COMM] c\n", "SUBJ 'R'\n  COMM 'c'\n"},
         {"no file content at all", "", "SUBJ ''\n"},
+        {"a UTF-8 byte-order mark before the first header", "\xEF\xBB\xBF[SUBJ] R\n  [COMM] c\n",
+         "SUBJ 'R'\n  COMM 'c'\n"},
+        {"such bytes anywhere else are text", "[HINT] h\n  \xEF\xBB\xBF[COMM] c\n",
+         "HINT 'h'\n  |\xEF\xBB\xBF[COMM] c\n"},
     });
 }
 

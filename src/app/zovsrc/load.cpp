@@ -4,6 +4,8 @@
 #include "source/source_error.h"
 #include "source/source_reader.h"
 
+#include <new>
+
 namespace zov::cli {
 namespace {
 
@@ -44,6 +46,10 @@ bool LoadDocument(Document& document, const std::string& path, std::ostream& err
         return true;
     } catch (const SourceError& error) {
         Fail(err, error.what());
+        return false;
+    } catch (const std::bad_alloc&) {
+        document.ReplaceRoot(nullptr); // what was read so far goes before anything is said
+        Fail(err, path + ": out of memory");
         return false;
     }
 }

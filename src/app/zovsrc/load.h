@@ -31,8 +31,8 @@ private:
 // Set once by main: the process ends right after the command it runs.
 void SetProcessEndsAfterCommand(bool ends);
 
-// Reads FILE as the editor's Open does, into a fresh document. On failure reports it on `err`
-// and returns false.
+// Reads FILE as the editor's Open does, into a fresh document. On failure (running out of
+// memory included) reports it on `err` and returns false.
 bool LoadDocument(Document& document, const std::string& path, std::ostream& err);
 
 } // namespace zov::cli

@@ -2,13 +2,19 @@
 #include "load.h"
 
 #include <iostream>
+#include <new>
 
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
     const zov::cli::Args args(argv + 1, argv + argc);
     zov::cli::SetProcessEndsAfterCommand(true);
-    const int status = zov::cli::RunZovsrc(args, std::cout, std::cerr);
+    int status;
+    try {
+        status = zov::cli::RunZovsrc(args, std::cout, std::cerr);
+    } catch (const std::bad_alloc&) {
+        return zov::cli::Fail(std::cerr, "out of memory");
+    }
     std::cout.flush();
     if (!std::cout)
         return zov::cli::Fail(std::cerr, "cannot write to standard output");
