@@ -5,6 +5,7 @@
 #include "model/text_ops.h"
 #include "source/source_error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -173,13 +174,22 @@ void SourceWriter::SaveSource(const Hunk& hunk, std::size_t level)
 // title of each further hunk.
 void SourceWriter::Path(const LinkHunk& link, std::size_t level)
 {
-    const std::vector<const Hunk*> chain = TargetChain(link);
-    if (chain.empty() || chain.front() != root_)
-        return;
-    std::vector<std::size_t> positions(chain.size(), 0);
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        if (!chain[i]->PositionInParent(positions[i]))
+    // The chain from the target up to the root, with each step's position, in buffers that the
+    // writer keeps: a file with many links asks for no memory per link.
+    std::vector<const Hunk*>& chain = chain_;
+    std::vector<std::size_t>& positions = positions_;
+    chain.clear();
+    positions.clear();
+    for (const Hunk* at = link.target; at; at = at->parent()) {
+        chain.push_back(at);
+        positions.push_back(0);
+        if (at->parent() && !at->PositionInParent(positions.back()))
             return; // taken out of the outline: no path
+    }
+    if (chain.empty() || chain.back() != root_)
+        return;
+    std::reverse(chain.begin(), chain.end());
+    std::reverse(positions.begin(), positions.end());
     const std::string_view rootTitle = chain.front()->title;
     Indent(level + 1);
     // Unescaped, such a line would read as a blank, a comment or a line of another level.

@@ -50,6 +50,8 @@ private:
     const Hunk* root_;
     std::string buffer_;
     std::vector<Frame> frames_;
+    std::vector<const Hunk*> chain_;
+    std::vector<std::size_t> positions_;
 };
 
 // The document as Save writes it: the root with its whole outline at level 0, then the info

@@ -139,8 +139,9 @@ TEST(Writer, AnOutlineNestedFiveThousandLevelsDeep)
     for (std::size_t start = 0, end; (end = written.find('\n', start)) != std::string::npos;
          start = end + 1, ++lines) {
         // Each line two blanks deeper than the one before, down to the text line.
-        if (lines <= kDepth + 1)
+        if (lines <= kDepth + 1) {
             ASSERT_EQ(written.find_first_not_of(' ', start) - start, 2 * lines) << lines;
+        }
     }
     EXPECT_EQ(lines, kDepth + 3); // the root, the hints, the text line, the info header
     EXPECT_TRUE(written.ends_with(std::string(2 * (kDepth + 1), ' ') + "`bottom\r\n[INFO] -\r\n"));
