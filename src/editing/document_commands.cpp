@@ -9,6 +9,8 @@
 #include "source/source_error.h"
 #include "source/source_reader.h"
 
+#include <utility>
+
 namespace zov {
 namespace {
 
@@ -104,8 +106,7 @@ bool DocumentCommands::Save()
                              Icon::Stop);
         return false;
     }
-    SaveToFileName();
-    return true;
+    return SaveToFileName();
 }
 
 bool DocumentCommands::SaveAs()
@@ -118,16 +119,26 @@ bool DocumentCommands::SaveAs()
     const auto path = platform_.SaveFileName(Owner::Frame(), SourceFileRequest(false));
     if (!path)
         return false;
-    document_.fileName = *path;
-    SaveToFileName();
-    return true;
+    std::string previous = std::exchange(document_.fileName, *path);
+    if (SaveToFileName())
+        return true;
+    document_.fileName = std::move(previous); // nothing was saved there
+    return false;
 }
 
-void DocumentCommands::SaveToFileName()
+// A file that cannot be written is no fatal failure: the user hears why and may choose another
+// place; the files on disk and `modified` are as they were.
+bool DocumentCommands::SaveToFileName()
 {
     for (HunkWindow* window : frame_.HunkWindows())
         window->CommitEdits();
-    SaveDocument(document_);
+    try {
+        SaveDocument(document_);
+    } catch (const SourceError& error) {
+        platform_.MessageBox(Owner::Frame(), error.what(), "Save", Buttons::Ok, Icon::Stop);
+        return false;
+    }
+    return true;
 }
 
 void DocumentCommands::RenameFile()

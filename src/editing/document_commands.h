@@ -24,8 +24,9 @@ public:
 
     void New();
     void Open();
-    // False when nothing was saved (no outline, or Save As cancelled). A failure to write
-    // throws SourceError: it takes the crash backup's path.
+    // False when nothing was saved: no outline, Save As cancelled, or a file that cannot be
+    // written, which a message box (caption "Save") reports with the path and the reason; the
+    // document then stays modified and keeps its fileName.
     bool Save();
     bool SaveAs();
     void RenameFile();
@@ -40,7 +41,7 @@ public:
     bool MayClose();
 
 private:
-    void SaveToFileName();
+    bool SaveToFileName();
 
     Document& document_;
     Platform& platform_;

@@ -28,6 +28,7 @@ void Document::ReplaceRoot(std::unique_ptr<Hunk> newRoot)
     }
     root.reset();
     detached_.clear();
+    texts.Clear();
     root = std::move(newRoot);
 }
 

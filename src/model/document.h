@@ -2,6 +2,7 @@
 
 #include "model/comment_hunk.h"
 #include "model/info_hunk.h"
+#include "model/text_arena.h"
 
 #include <memory>
 #include <string>
@@ -20,8 +21,8 @@ public:
     Document& operator=(const Document&) = delete;
 
     // Closes the windows still open on hunks that were taken out of the outline, destroys the
-    // outline and those hunks, and puts `newRoot` in its place; none leaves the document without
-    // an outline.
+    // outline and those hunks, gives back the text of their lines, and puts `newRoot` in its
+    // place; none leaves the document without an outline.
     void ReplaceRoot(std::unique_ptr<Hunk> newRoot);
 
     // Keeps a hunk that was taken out of the outline alive until the outline is replaced, so
@@ -31,6 +32,9 @@ public:
     // Whether the hunk belongs to the outline under the root: its chain of parents ends there.
     bool InOutline(const Hunk& hunk) const;
 
+    // The lines read from files live here, as long as the outline they belong to: no hunk of an
+    // outline outlives its replacement. Declared first, so that it goes last.
+    TextArena texts;
     std::unique_ptr<Hunk> root;
     std::string fileName;
     bool modified = false;

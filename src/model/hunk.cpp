@@ -1,39 +1,74 @@
 #include "model/hunk.h"
 
+#include "model/text_arena.h"
 #include "model/window_host.h"
+
+#include <cstring>
 
 namespace zov {
 
-Member::Member(std::string text) : item_(std::move(text)) {}
-Member::Member(std::unique_ptr<Hunk> hunk) : item_(std::move(hunk)) {}
-Member::Member(Member&&) noexcept = default;
-Member& Member::operator=(Member&&) noexcept = default;
-Member::~Member() = default;
+static_assert(sizeof(Member) == 16);
 
-Hunk* Member::hunk() const
+Member::Member(std::unique_ptr<Hunk> hunk) : at_(hunk.release()), word_(kHunk) {}
+
+Member::Member(std::string_view text) : at_(nullptr), word_(kBorrowed)
 {
-    const auto* owned = std::get_if<std::unique_ptr<Hunk>>(&item_);
-    return owned ? owned->get() : nullptr;
+    if (text.empty())
+        return;
+    char* own = new char[text.size()];
+    std::memcpy(own, text.data(), text.size());
+    at_ = own;
+    word_ = (static_cast<std::uint64_t>(text.size()) << kKindBits) | kOwned;
 }
 
-std::string_view Member::text() const
+Member::Member(std::string_view text, TextArena& arena)
+    : at_(const_cast<char*>(arena.Store(text).data())),
+      word_((static_cast<std::uint64_t>(text.size()) << kKindBits) | kBorrowed)
 {
-    const auto* line = std::get_if<std::string>(&item_);
-    return line ? std::string_view(*line) : std::string_view();
+}
+
+Member& Member::operator=(Member&& other) noexcept
+{
+    if (this != &other) {
+        Release();
+        at_ = other.at_;
+        word_ = other.word_;
+        other.at_ = nullptr;
+        other.word_ = kBorrowed;
+    }
+    return *this;
+}
+
+void Member::Release()
+{
+    switch (word_ & kKindMask) {
+    case kHunk:
+        delete static_cast<Hunk*>(at_);
+        break;
+    case kOwned:
+        delete[] static_cast<char*>(at_);
+        break;
+    default:
+        break;
+    }
+    at_ = nullptr;
+    word_ = kBorrowed;
 }
 
 std::unique_ptr<Hunk> Member::TakeHunk()
 {
-    auto* owned = std::get_if<std::unique_ptr<Hunk>>(&item_);
-    std::unique_ptr<Hunk> taken = owned ? std::move(*owned) : nullptr;
-    item_ = std::string(); // a released member holds no hunk any more
+    if (!IsHunk())
+        return nullptr;
+    std::unique_ptr<Hunk> taken(static_cast<Hunk*>(at_));
+    at_ = nullptr;
+    word_ = kBorrowed; // a released member holds no hunk any more
     return taken;
 }
 
 Hunk::Hunk(HunkKind kind) : kind_(kind)
 {
     if (facts().placeholder)
-        members_.emplace_back(std::string("Dummy"));
+        members_.push_back(Member(Member::Lasting{"Dummy"}));
 }
 
 Hunk::~Hunk()
@@ -41,6 +76,19 @@ Hunk::~Hunk()
     if (HunkWindow* open = window_) {
         window_ = nullptr;
         open->HunkDestroyed();
+    }
+    // The subtree goes without recursion, however deep the outline: every member hunk is taken
+    // out first, and destroyed only once its own member hunks are taken out too.
+    std::vector<std::unique_ptr<Hunk>> pending;
+    for (Member& member : members_)
+        if (auto child = member.TakeHunk())
+            pending.push_back(std::move(child));
+    while (!pending.empty()) {
+        std::unique_ptr<Hunk> next = std::move(pending.back());
+        pending.pop_back();
+        for (Member& member : next->members_)
+            if (auto child = member.TakeHunk())
+                pending.push_back(std::move(child));
     }
 }
 
@@ -148,9 +196,14 @@ Hunk& Hunk::InsertMember(std::size_t position, std::unique_ptr<Hunk> child)
     return added;
 }
 
-void Hunk::AppendText(std::string text)
+void Hunk::AppendText(std::string_view text)
 {
-    members_.emplace_back(std::move(text));
+    members_.emplace_back(text);
+}
+
+void Hunk::AppendText(std::string_view text, TextArena& arena)
+{
+    members_.emplace_back(text, arena);
 }
 
 std::unique_ptr<Hunk> Hunk::ReleaseMember(std::size_t position)
@@ -171,8 +224,8 @@ void Hunk::ReplaceText(std::vector<std::string> lines)
     // Hunks are never thrown away here; the kinds that call this hold none.
     std::erase_if(members_, [](const Member& member) { return !member.IsHunk(); });
     members_.reserve(members_.size() + lines.size());
-    for (std::string& line : lines)
-        members_.emplace_back(std::move(line));
+    for (const std::string& line : lines)
+        members_.emplace_back(std::string_view(line));
 }
 
 std::vector<std::unique_ptr<Hunk>> Hunk::ReleaseAllMembers()

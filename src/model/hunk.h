@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace zov {
@@ -20,26 +19,64 @@ class Hunk;
 class HunkWindow;
 class WindowHost;
 
+class TextArena;
+
 // One item of a hunk's members: a stored line of text or an owned child hunk. A stored line
 // that ends with a backslash is a piece that continues on the next line.
+//
+// Sixteen bytes: one word points at the hunk or at the line's characters, the other says which
+// of the two it is, whether the characters are the member's own or live in the document's text
+// arena, and how many there are.
 class Member
 {
 public:
-    explicit Member(std::string text);
     explicit Member(std::unique_ptr<Hunk> hunk);
-    Member(Member&&) noexcept;
-    Member& operator=(Member&&) noexcept;
-    ~Member();
+    // A line with characters of its own.
+    explicit Member(std::string_view text);
+    // A line whose characters live in the arena, which must outlive the member.
+    Member(std::string_view text, TextArena& arena);
+    Member(Member&& other) noexcept : at_(other.at_), word_(other.word_)
+    {
+        other.at_ = nullptr;
+        other.word_ = kBorrowed;
+    }
+    Member& operator=(Member&& other) noexcept;
+    Member(const Member&) = delete;
+    Member& operator=(const Member&) = delete;
+    ~Member() { Release(); }
 
-    bool IsHunk() const { return hunk() != nullptr; }
-    Hunk* hunk() const;            // null for a text line
-    std::string_view text() const; // empty for a hunk
+    bool IsHunk() const { return (word_ & kKindMask) == kHunk; }
+    Hunk* hunk() const { return IsHunk() ? static_cast<Hunk*>(at_) : nullptr; }
+    // Empty for a hunk.
+    std::string_view text() const
+    {
+        return IsHunk() ? std::string_view()
+                        : std::string_view(static_cast<const char*>(at_), word_ >> kKindBits);
+    }
 
 private:
     friend class Hunk;
-    std::unique_ptr<Hunk> TakeHunk();
+    static constexpr std::uint64_t kHunk = 0;
+    static constexpr std::uint64_t kOwned = 1;    // characters of its own, from new[]
+    static constexpr std::uint64_t kBorrowed = 2; // characters in an arena, or none
+    static constexpr int kKindBits = 2;
+    static constexpr std::uint64_t kKindMask = (1u << kKindBits) - 1;
 
-    std::variant<std::string, std::unique_ptr<Hunk>> item_;
+    // A line whose characters last as long as the program (the placeholder).
+    struct Lasting
+    {
+        std::string_view text;
+    };
+    explicit Member(Lasting line)
+        : at_(const_cast<char*>(line.text.data())),
+          word_((static_cast<std::uint64_t>(line.text.size()) << kKindBits) | kBorrowed)
+    {
+    }
+    std::unique_ptr<Hunk> TakeHunk();
+    void Release();
+
+    void* at_;
+    std::uint64_t word_;
 };
 
 using Members = std::vector<Member>;
@@ -96,7 +133,10 @@ public:
     // out leaves it without a parent.
     Hunk& AppendMember(std::unique_ptr<Hunk> child);
     Hunk& InsertMember(std::size_t position, std::unique_ptr<Hunk> child);
-    void AppendText(std::string text);
+    void AppendText(std::string_view text);
+    void AppendText(std::string_view text, TextArena& arena);
+    // Gives back the room that members grown one by one keep in reserve.
+    void ShrinkMembers() { members_.shrink_to_fit(); }
     // Takes the member at `position` out of members: its hunk, or null for a text line.
     std::unique_ptr<Hunk> ReleaseMember(std::size_t position);
     // Replaces every member by the lines, each stored whole. Only for hunks that hold no hunks.

@@ -8,25 +8,25 @@
 namespace zov {
 namespace {
 
-// Cuts `text`, which holds at least `limit` characters, at its last blank among the first
-// `limit` characters; without such a blank, after `limit` - 1 characters. The piece gets a
-// backslash in place of the blank, so it holds at most `limit` characters.
-std::string CutBefore(std::string_view& text, std::size_t limit)
+// Where a text that holds at least `limit` characters is cut: at its last blank among the first
+// `limit` characters, which is dropped; without such a blank, after `limit` - 1 characters. The
+// piece gets a backslash in place of the blank, so it holds at most `limit` characters.
+PieceCut CutAt(std::string_view text, std::size_t limit)
 {
     const std::size_t blank = text.substr(0, limit).rfind(' ');
-    const std::size_t keep = blank == std::string_view::npos ? limit - 1 : blank;
-    std::string piece;
-    piece.reserve(keep + 1);
-    piece.append(text.substr(0, keep));
-    piece.push_back('\\');
-    text.remove_prefix(blank == std::string_view::npos ? keep : keep + 1);
-    return piece;
+    if (blank == std::string_view::npos)
+        return {limit - 1, true, limit - 1};
+    return {blank, true, blank + 1};
 }
 
-std::string TakeAll(std::string_view& text)
+std::string Take(std::string_view& text, PieceCut cut)
 {
-    std::string piece(text);
-    text = {};
+    std::string piece;
+    piece.reserve(cut.keep + (cut.continued ? 1 : 0));
+    piece.append(text.substr(0, cut.keep));
+    if (cut.continued)
+        piece.push_back('\\');
+    text.remove_prefix(cut.skip);
     return piece;
 }
 
@@ -81,22 +81,27 @@ void AppendNumber(std::string& out, int value)
 
 } // namespace
 
-std::string WrapPiece(std::string_view& text)
+PieceCut NextPiece(std::string_view text)
 {
     const std::size_t base = text.starts_with(">> ") ? 81 : 78;
     // A stored piece already ends with its backslash: one more character still fits.
     const std::size_t width = base + (text.ends_with('\\') ? 1 : 0);
     if (text.size() < width)
-        return TakeAll(text);
+        return {text.size(), false, text.size()};
     // Cutting within `base` keeps every piece short enough to come back whole.
-    return CutBefore(text, base);
+    return CutAt(text, base);
+}
+
+std::string WrapPiece(std::string_view& text)
+{
+    return Take(text, NextPiece(text));
 }
 
 std::string CutPiece(std::string_view& text, std::size_t width)
 {
     if (text.size() < width)
-        return TakeAll(text);
-    return CutBefore(text, width);
+        return Take(text, {text.size(), false, text.size()});
+    return Take(text, CutAt(text, width));
 }
 
 bool IsPlainAscii(std::string_view text)

@@ -19,6 +19,16 @@ class Hunk;
 // is wrapped again.
 std::string WrapPiece(std::string_view& text);
 
+// The next piece WrapPiece would cut, without building it: the first `keep` characters, then a
+// backslash when `continued`; the first `skip` characters leave the text.
+struct PieceCut
+{
+    std::size_t keep;
+    bool continued;
+    std::size_t skip;
+};
+PieceCut NextPiece(std::string_view text);
+
 // Cuts a piece of at most `width` characters at the last blank, as WrapPiece does but with a
 // fixed width: the pieces of the info hunk's key lines.
 std::string CutPiece(std::string_view& text, std::size_t width);

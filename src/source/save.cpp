@@ -4,13 +4,7 @@
 #include "source/source_error.h"
 #include "source/source_writer.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-
 namespace zov {
-namespace fs = std::filesystem;
 
 std::string BackupName(std::string_view path)
 {
@@ -24,46 +18,18 @@ std::string BackupName(std::string_view path)
     return backup;
 }
 
-void WriteDocumentFile(const Document& document, const std::string& path)
+void WriteDocumentFile(const Document& document, const std::string& path, SafeFileOptions options)
 {
-    const std::string temporary = path + ".zovtmp";
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out)
-        throw SourceError("cannot create '" + temporary + "': " + std::strerror(errno));
-    std::error_code ignored;
-    try {
-        WriteDocument(document, out);
-        out.close();
-        if (!out)
-            throw SourceError("close failed");
-    } catch (const SourceError& failure) {
-        out.close();
-        fs::remove(temporary, ignored);
-        throw SourceError("cannot write '" + path + "': " + failure.what());
-    }
-    std::error_code error;
-    fs::rename(temporary, path, error);
-    if (error) {
-        fs::remove(temporary, ignored);
-        throw SourceError("cannot write '" + path + "': " + error.message());
-    }
+    WriteFileSafely(
+        path, [&document](std::ostream& out) { WriteDocument(document, out); }, options);
 }
 
-void SaveDocument(Document& document)
+void SaveDocument(Document& document, SafeFileOptions options)
 {
-    const std::string& path = document.fileName;
-    const std::string backup = BackupName(path);
-    std::error_code error;
-    // A file that is itself named like its backup keeps its only copy: no backup then.
-    if (backup != path) {
-        if (fs::exists(fs::symlink_status(backup, error))) {
-            fs::remove(backup, error);
-            if (error)
-                throw SourceError("cannot remove '" + backup + "': " + error.message());
-        }
-        fs::rename(path, backup, error); // no file yet: no backup, no message
-    }
-    WriteDocumentFile(document, path);
+    SafeFile file(document.fileName, options);
+    file.Write([&document](std::ostream& out) { WriteDocument(document, out); });
+    // A file that is itself named like its backup keeps no backup: Commit ignores the name.
+    file.Commit(BackupName(file.target()));
     document.modified = false;
 }
 

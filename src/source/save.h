@@ -1,5 +1,7 @@
 #pragma once
 
+#include "source/safe_file.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,14 +13,15 @@ class Document;
 // has none); the file-name part begins after the last "/" or "\".
 std::string BackupName(std::string_view path);
 
-// Writes the document to `path` through a new file beside it that then takes the path's place,
-// so a failure never leaves a half-written file under the name. Throws SourceError.
-void WriteDocumentFile(const Document& document, const std::string& path);
+// Writes the document to `path` as a SafeFile. Throws SourceError; the file is then as it was.
+void WriteDocumentFile(const Document& document, const std::string& path,
+                       SafeFileOptions options = {});
 
-// Save: the previous file under the document's fileName becomes its backup (an older backup
-// goes), the document is written anew and modified is cleared. The caller has had the open
-// windows store their edits. A failure throws SourceError; the previous file is then still
-// there as the backup.
-void SaveDocument(Document& document);
+// Save: the document is written anew under its fileName, the previous file becomes its backup
+// (beside the file written, when fileName is a symbolic link; an older backup goes) and
+// modified is cleared. The backup is made only once the new text is on disk. The caller has
+// had the open windows store their edits. A failure throws SourceError and changes nothing:
+// the file, its backup and modified are as they were.
+void SaveDocument(Document& document, SafeFileOptions options = {});
 
 } // namespace zov

@@ -140,6 +140,12 @@ private:
     void ReadHeader(const SourceLine& line, SubjectHunk* parentOverride = nullptr);
     void ReadFixedPayload(Hunk& hunk);
     void AppendText(Hunk& hunk, std::string_view text);
+    // The innermost payload is over: its members take no more room than they need.
+    void EndPayload()
+    {
+        frames_.back().hunk->ShrinkMembers();
+        frames_.pop_back();
+    }
     void AddPathEntry(LinkPath& path, std::string_view content);
     void ResolveLinks();
 
@@ -162,6 +168,7 @@ private:
     std::vector<Frame> frames_; // the payloads being read, innermost last
     std::vector<LinkPath> pendingLinks_;
     std::vector<std::unique_ptr<Hunk>> replacedRoots_; // alive until the read is over
+    std::string scratch_;                              // a piece being cut
 };
 
 bool SourceReader::Take(SourceLine& line)
@@ -174,6 +181,9 @@ bool SourceReader::Take(SourceLine& line)
     std::string_view raw;
     if (!lines_.Next(raw))
         return false;
+    // A UTF-8 byte-order mark, as some editors put at the start of a file, is no text.
+    if (lines_.lineNumber() == 1 && raw.starts_with("\xEF\xBB\xBF"))
+        raw.remove_prefix(3);
     line = Split(raw, lines_.lineNumber());
     return true;
 }
@@ -202,13 +212,13 @@ void SourceReader::Run()
             if (line.level == frame.level + 1) {
                 AddPathEntry(pendingLinks_[frame.record], line.content);
             } else {
-                frames_.pop_back();
+                EndPayload();
                 Leave(line);
             }
             continue;
         }
         if (line.level < frame.level + 1) {
-            frames_.pop_back();
+            EndPayload();
             Leave(line);
             continue;
         }
@@ -223,6 +233,8 @@ void SourceReader::Run()
         }
         AppendText(*frame.hunk, line.content);
     }
+    while (!frames_.empty())
+        EndPayload();
     ResolveLinks();
     document_.infoHunk->ParseKeyLines();
 }
@@ -315,12 +327,29 @@ void SourceReader::ReadFixedPayload(Hunk& hunk)
 
 void SourceReader::AppendText(Hunk& hunk, std::string_view text)
 {
+    // The info hunk outlives every outline, so its lines keep characters of their own.
+    const bool own = &hunk == document_.infoHunk.get();
+    auto store = [&](std::string_view piece) {
+        if (own)
+            hunk.AppendText(piece);
+        else
+            hunk.AppendText(piece, document_.texts);
+    };
     if (text.empty()) {
-        hunk.AppendText({});
+        store({});
         return;
     }
-    while (!text.empty())
-        hunk.AppendText(WrapPiece(text));
+    while (!text.empty()) {
+        const PieceCut cut = NextPiece(text);
+        if (cut.continued) {
+            scratch_.assign(text.substr(0, cut.keep));
+            scratch_.push_back('\\');
+            store(scratch_);
+        } else {
+            store(text.substr(0, cut.keep));
+        }
+        text.remove_prefix(cut.skip);
+    }
 }
 
 void SourceReader::AddPathEntry(LinkPath& path, std::string_view content)

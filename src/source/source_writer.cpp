@@ -5,6 +5,7 @@
 #include "model/text_ops.h"
 #include "source/source_error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -90,20 +91,6 @@ void SourceWriter::Header(const Hunk& hunk, std::size_t level)
     EndLine();
 }
 
-void SourceWriter::Members(const Hunk& hunk, std::size_t level)
-{
-    for (const Member& member : hunk.members()) {
-        if (const Hunk* child = member.hunk()) {
-            SaveSource(*child, level + 1);
-        } else {
-            Indent(level + 1);
-            buffer_ += '`';
-            buffer_ += member.text();
-            EndLine();
-        }
-    }
-}
-
 void SourceWriter::Fixed(std::string_view value, std::size_t level)
 {
     Indent(level + 1);
@@ -111,11 +98,12 @@ void SourceWriter::Fixed(std::string_view value, std::size_t level)
     EndLine();
 }
 
-void SourceWriter::SaveSource(const Hunk& hunk, std::size_t level)
+// The header and the payload lines before the members: first the lines with a fixed place, then
+// the link's path. True when the members follow: the placeholder kinds keep theirs out of the
+// file.
+bool SourceWriter::Begin(const Hunk& hunk, std::size_t level)
 {
     Header(hunk, level);
-    // First the lines with a fixed place, then the members of the kinds that keep them in the
-    // file (the placeholder kinds keep theirs out of it), or the link's path.
     switch (hunk.kind()) {
     case HunkKind::HyperPng:
         Fixed(static_cast<const HyperPngHunk&>(hunk).pictureFile, level);
@@ -151,21 +139,57 @@ void SourceWriter::SaveSource(const Hunk& hunk, std::size_t level)
     const KindFacts& facts = hunk.facts();
     if (facts.payload == Payload::Path)
         Path(static_cast<const LinkHunk&>(hunk), level);
-    else if (!facts.placeholder)
-        Members(hunk, level);
+    return !facts.placeholder && facts.payload != Payload::Path;
+}
+
+// Depth first through an explicit stack, so that the depth of the outline costs no call stack:
+// each member hunk is written by the same frame one level deeper, text lines with a backquote.
+void SourceWriter::SaveSource(const Hunk& hunk, std::size_t level)
+{
+    frames_.clear();
+    if (Begin(hunk, level))
+        frames_.push_back({&hunk, level, 0});
+    while (!frames_.empty()) {
+        Frame& frame = frames_.back();
+        const Members& members = frame.hunk->members();
+        if (frame.next == members.size()) {
+            frames_.pop_back();
+            continue;
+        }
+        const Member& member = members[frame.next++];
+        const std::size_t memberLevel = frame.level + 1;
+        if (const Hunk* child = member.hunk()) {
+            if (Begin(*child, memberLevel))
+                frames_.push_back({child, memberLevel, 0});
+        } else {
+            Indent(memberLevel);
+            buffer_ += '`';
+            buffer_ += member.text();
+            EndLine();
+        }
+    }
 }
 
 // One line per hunk from the root down to the target: the root's title, then position and
 // title of each further hunk.
 void SourceWriter::Path(const LinkHunk& link, std::size_t level)
 {
-    const std::vector<const Hunk*> chain = TargetChain(link);
-    if (chain.empty() || chain.front() != root_)
-        return;
-    std::vector<std::size_t> positions(chain.size(), 0);
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        if (!chain[i]->PositionInParent(positions[i]))
+    // The chain from the target up to the root, with each step's position, in buffers that the
+    // writer keeps: a file with many links asks for no memory per link.
+    std::vector<const Hunk*>& chain = chain_;
+    std::vector<std::size_t>& positions = positions_;
+    chain.clear();
+    positions.clear();
+    for (const Hunk* at = link.target; at; at = at->parent()) {
+        chain.push_back(at);
+        positions.push_back(0);
+        if (at->parent() && !at->PositionInParent(positions.back()))
             return; // taken out of the outline: no path
+    }
+    if (chain.empty() || chain.back() != root_)
+        return;
+    std::reverse(chain.begin(), chain.end());
+    std::reverse(positions.begin(), positions.end());
     const std::string_view rootTitle = chain.front()->title;
     Indent(level + 1);
     // Unescaped, such a line would read as a blank, a comment or a line of another level.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace zov {
 
@@ -20,7 +21,7 @@ public:
     SourceWriter(const SourceWriter&) = delete;
     SourceWriter& operator=(const SourceWriter&) = delete;
 
-    // The hunk and everything in it, its header at `level`.
+    // The hunk and everything in it, its header at `level`; the walk needs no recursion.
     void SaveSource(const Hunk& hunk, std::size_t level);
     // Hands everything to the stream; throws SourceError when the stream failed.
     void Finish();
@@ -31,15 +32,26 @@ private:
     void Number(long value);
     void Escaped(std::string_view text, bool escape);
     void Header(const Hunk& hunk, std::size_t level);
-    void Members(const Hunk& hunk, std::size_t level);
+    bool Begin(const Hunk& hunk, std::size_t level);
     void Fixed(std::string_view value, std::size_t level);
     void Path(const LinkHunk& link, std::size_t level);
     void FlushIfFull();
     void Flush(bool toDevice);
 
+    // A hunk whose members are being written: the next one is members[next].
+    struct Frame
+    {
+        const Hunk* hunk;
+        std::size_t level;
+        std::size_t next;
+    };
+
     std::ostream& out_;
     const Hunk* root_;
     std::string buffer_;
+    std::vector<Frame> frames_;
+    std::vector<const Hunk*> chain_;
+    std::vector<std::size_t> positions_;
 };
 
 // The document as Save writes it: the root with its whole outline at level 0, then the info

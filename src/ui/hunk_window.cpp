@@ -145,7 +145,7 @@ void HunkWindowBase::closeEvent(QCloseEvent* event)
     }
     event->accept();
     // From now on the hunk has no window, though Qt deletes this one only later: opening the
-    // hunk again at once makes a new one.
+    // hunk again at once makes a new one, and the hunk may go without telling this one.
     if (hunk_)
         hunk_->ForgetWindow(*this);
     hunk_ = nullptr;

@@ -127,11 +127,10 @@ MainWindow::MainWindow(Document& document, Platform& platform, Settings& setting
 MainWindow::~MainWindow()
 {
     closing_ = true;
-    // The hunk windows go while the frame is whole: their handlers (the cascade after each one
-    // is destroyed) use the frame, which QWidget's teardown of the children would outlive. Those
-    // already closed and waiting to be deleted are no longer listed by the area.
-    for (QMdiSubWindow* sub : mdi_->findChildren<QMdiSubWindow*>())
-        delete sub;
+    // The hunk windows go while the frame is whole: the handler of each one's destruction reads
+    // the frame, which QWidget's teardown of the children would outlive. The area takes every
+    // window along, those closed but not deleted yet too.
+    delete takeCentralWidget();
 }
 
 void MainWindow::BuildMenus()
@@ -322,9 +321,9 @@ std::vector<HunkWindow*> MainWindow::HunkWindows()
 
 bool MainWindow::CloseAllHunkWindows()
 {
-    std::vector<HunkWindowBase*> windows;
+    std::vector<HunkWindowBase*> windows; // those not closed already
     for (QMdiSubWindow* sub : mdi_->subWindowList())
-        if (auto* window = qobject_cast<HunkWindowBase*>(sub->widget()))
+        if (auto* window = qobject_cast<HunkWindowBase*>(sub->widget()); window && window->hunk())
             windows.push_back(window);
     for (HunkWindowBase* window : windows)
         if (!window->MayClose())

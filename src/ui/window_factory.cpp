@@ -1,7 +1,11 @@
 #include "ui/window_factory.h"
 
-#include "model/subject_hunk.h"
+#include "model/hunks.h"
 #include "ui/container_window.h"
+#include "ui/gifa_window.h"
+#include "ui/link_window.h"
+#include "ui/overlay_window.h"
+#include "ui/sound_window.h"
 #include "ui/text_edit_window.h"
 
 namespace zov::ui {
@@ -16,11 +20,15 @@ HunkWindowBase* MakeHunkWindow(Hunk& hunk, MainWindow& frame)
     case WindowKind::TextEdit:
         return new TextEditWindow(hunk, frame);
     case WindowKind::Gifa:
+        return new GifaWindow(static_cast<GifaHunk&>(hunk), frame);
     case WindowKind::Link:
+        return new LinkWindow(static_cast<LinkHunk&>(hunk), frame);
     case WindowKind::Overlay:
+        return new OverlayWindow(static_cast<OverlayHunk&>(hunk), frame);
     case WindowKind::Sound:
+        return new SoundWindow(static_cast<SoundHunk&>(hunk), frame);
     case WindowKind::Text:
-        // Until these kinds have windows of their own: the base window with its commands.
+        // Until the text hunk has a window of its own: the base window with its commands.
         return new HunkWindowBase(hunk, frame);
     case WindowKind::None:
         break;

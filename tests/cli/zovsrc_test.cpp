@@ -1,8 +1,13 @@
 #include "app/zovsrc/commands.h"
+#include "fakes/disk.h"
+#include "fakes/memory.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -155,11 +160,98 @@ TEST_F(Zovsrc, BadArgumentsAndUnreadableFilesGiveOneLineAndStatusTwo)
     EXPECT_NE(missing.err.find("No such file"), std::string::npos);
 }
 
+// Fills the disk under `folder` but for `room` bytes.
+void FillUp(const fs::path& file, std::size_t room)
+{
+    {
+        std::ofstream out(file, std::ios::binary);
+        const std::string block(4096, 'f');
+        while (out.write(block.data(), static_cast<std::streamsize>(block.size())))
+            out.flush();
+    }
+    const auto size = fs::file_size(file);
+    fs::resize_file(file, size > room ? size - room : 0);
+}
+
+// A full disk, as its user meets it: what was there stays, whole.
+TEST_F(Zovsrc, EveryFileItWritesIsWholeOrNotThereOnAFullDisk)
+{
+    const fs::path disk = folder_ / "disk";
+    test::SmallDisk small(disk, 128);
+    if (!small.mounted())
+        GTEST_SKIP() << "no small disk can be mounted here";
+    std::string source = "[SUBJ] R\n";
+    while (source.size() < 30000)
+        source += "  [COMM] comment\n    `some text\n";
+    const fs::path quest = test::Put(disk / "quest.95a", source);
+    test::Put(disk / "quest.BAK", "older");
+    const fs::path out = test::Put(disk / "out.95a", "old out");
+    const fs::path bmp = test::Put(disk / "out.bmp", "old picture");
+    FillUp(disk / "filler", 4096);
+    const std::string before = test::Picture(disk);
+    const std::string gif = std::string(ZOV_IMAGE_DATA_DIR) + "/noise-256-96x64.gif";
+
+    struct Case
+    {
+        std::string arguments;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"format -i " + quest.string(),
+         "zovsrc: cannot write '" + quest.string() + "': No space left on device\n"},
+        {"format -o " + out.string() + " " + quest.string(),
+         "zovsrc: cannot write '" + out.string() + "': No space left on device\n"},
+        {"gif2bmp " + gif + " " + bmp.string(),
+         "zovsrc: gif2bmp: cannot write '" + bmp.string() + "'\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const Outcome run = RunProgram(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(test::Picture(disk), before);
+    }
+}
+
+// Running out of memory is an error, not a crash, and changes no file.
+TEST_F(Zovsrc, RunningOutOfMemoryIsAnError)
+{
+    if (test::kUnderAddressSanitizer)
+        GTEST_SKIP() << "AddressSanitizer needs more address space than the cap leaves";
+    const fs::path big = folder_ / "big.95a";
+    test::WriteBigSource(big, 32);
+    const auto size = fs::file_size(big);
+    const fs::path err = folder_ / "err";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{64 << 20, 64 << 20};
+        const int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || dup2(fd, 2) < 0 || setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(99);
+        execl(ZOVSRC_PATH, "zovsrc", "format", "-i", big.c_str(), static_cast<char*>(nullptr));
+        _exit(98);
+    }
+    int raw = 0;
+    ASSERT_EQ(waitpid(child, &raw, 0), child);
+    ASSERT_TRUE(WIFEXITED(raw)) << "ended by signal " << WTERMSIG(raw);
+    EXPECT_EQ(WEXITSTATUS(raw), 2);
+    EXPECT_EQ(Slurp(err), "zovsrc: " + big.string() + ": out of memory\n");
+    EXPECT_EQ(fs::file_size(big), size);
+    EXPECT_FALSE(fs::exists(folder_ / "big.BAK"));
+}
+
 TEST_F(Zovsrc, HelpAndVersion)
 {
     const Outcome help = RunProgram("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("usage: zovsrc COMMAND"));
+    EXPECT_NE(
+        help.out.find("a picture that\n"
+                      "                             cannot be opened exits 1 with the message\n"
+                      "                             \"The specified file does not exist.\""),
+        std::string::npos)
+        << help.out;
     const Outcome version = RunProgram("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "zovsrc 3.00 rel. 23\n");

@@ -127,6 +127,45 @@ TEST_F(Commands, SaveOfANewDocumentAsksForANameAndCancelSavesNothing)
     EXPECT_EQ(frame_.log.back(), "commit Fresh"); // the windows stored their edits first
 }
 
+// A place that cannot be written is no fatal failure: the user hears where and why, nothing on
+// disk changes, the document stays modified and may be saved elsewhere; closing stays open.
+TEST_F(Commands, ASaveThatCannotWriteSaysWhyAndChangesNothing)
+{
+    const std::string file = Put("quest.95a", "previous");
+    fs::permissions(file, fs::perms(0444)); // refused even for the superuser
+    platform_.inputs.push_back(Typed("Quest"));
+    commands_.New();
+    document_.fileName = file;
+    document_.modified = true;
+    platform_.log.clear();
+    EXPECT_FALSE(commands_.Save());
+    EXPECT_EQ(platform_.log, (std::vector<std::string>{"box Save: cannot write '" + file +
+                                                           "': Permission denied [stop]",
+                                                       "unscripted"}));
+    EXPECT_TRUE(document_.modified);
+    EXPECT_EQ(Slurp(file), "previous");
+
+    // Save As into a missing folder keeps the name it had; then a good place saves.
+    const std::string missing = (folder_ / "missing" / "quest.95a").string();
+    platform_.fileNames.push_back(missing);
+    EXPECT_FALSE(commands_.SaveAs());
+    EXPECT_EQ(platform_.log.back(), "unscripted");
+    EXPECT_EQ(platform_.log[platform_.log.size() - 2],
+              "box Save: cannot write '" + missing + "': No such file or directory [stop]");
+    EXPECT_EQ(document_.fileName, file);
+    EXPECT_TRUE(document_.modified);
+
+    platform_.buttons.push_back(Button::Yes); // save before closing: fails, so the editor stays
+    EXPECT_FALSE(commands_.MayClose());
+
+    const std::string elsewhere = (folder_ / "elsewhere.95a").string();
+    platform_.fileNames.push_back(elsewhere);
+    EXPECT_TRUE(commands_.SaveAs());
+    EXPECT_FALSE(document_.modified);
+    EXPECT_EQ(Slurp(elsewhere), "[SUBJ] Quest\r\n[INFO] -\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
+}
+
 TEST_F(Commands, SavingWithoutAnOutlineWritesNothingAndSaysSo)
 {
     document_.fileName = (folder_ / "x.95a").string();

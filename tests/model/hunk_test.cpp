@@ -163,7 +163,7 @@ TEST(Hunk, OpenWindowShowsAnExistingWindowOrCreatesOne)
     subject.ForgetWindow(*host.windows[0]);
     EXPECT_EQ(subject.window(), nullptr);
     other.hunk = nullptr;
-    host.windows[0]->hunk = nullptr; // the window went, as far as the hunk knows
+    host.windows[0]->hunk = nullptr; // as a window that went away would
 }
 
 TEST(Hunk, DestroyingAHunkClosesEveryWindowOfItsSubtree)

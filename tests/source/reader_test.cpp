@@ -47,6 +47,10 @@ TEST(Reader, HeadersAndNesting)
         {"an odd blank belongs to the content, so that line is no header",
          "[SUBJ] R\n   [COMM] stray\n  [COMM] c\n", "SUBJ 'R'\n  COMM 'c'\n"},
         {"no file content at all", "", "SUBJ ''\n"},
+        {"a UTF-8 byte-order mark before the first header", "\xEF\xBB\xBF[SUBJ] R\n  [COMM] c\n",
+         "SUBJ 'R'\n  COMM 'c'\n"},
+        {"such bytes anywhere else are text", "[HINT] h\n  \xEF\xBB\xBF[COMM] c\n",
+         "HINT 'h'\n  |\xEF\xBB\xBF[COMM] c\n"},
     });
 }
 
@@ -203,6 +207,16 @@ TEST(Reader, InfoFieldsAreDerivedAfterEveryRead)
     EXPECT_EQ(info.publisher, "P");
     EXPECT_EQ(info.copyright, "part one part two");
     EXPECT_EQ(info.notice, "");
+
+    // The info hunk outlives the outline whose file it came from: a new outline (New) gives back
+    // the text of the old one's lines, never the info hunk's.
+    document.ReplaceRoot(std::make_unique<SubjectHunk>());
+    LineReader again("[SUBJ] Other\n  [COMM] c\n    `a line of the new outline's own\n");
+    ReadDocument(document, again);
+    EXPECT_EQ(test::Write(document),
+              test::Crlf("[SUBJ] Other\n  [COMM] c\n    `a line of the new "
+                         "outline's own\n[INFO] -\n  `publisher=P\n"
+                         "  `copyright=part one\\\n  `copyright=part two\n"));
 }
 
 TEST(Reader, InsertAppendsToTheTargetAndResolvesFromTheRoot)

@@ -1,13 +1,12 @@
 #include "outline_dump.h"
 
+#include "fakes/disk.h"
 #include "source/save.h"
 #include "source/source_error.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <functional>
 #include <streambuf>
 
 namespace zov {
@@ -15,7 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Crlf;
+using test::Picture;
+using test::Put;
 using test::Read;
+using test::Slurp;
 
 TEST(Save, BackupNames)
 {
@@ -29,27 +31,8 @@ TEST(Save, BackupNames)
 class SaveFiles : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() /
-                  ("zov-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    static std::string Slurp(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static void Put(const fs::path& path, const std::string& text)
-    {
-        std::ofstream(path, std::ios::binary) << text;
-    }
-
-    fs::path folder_;
+    void SetUp() override { ::umask(022); }
+    test::TestFolder folder_{"zov-save"};
 };
 
 TEST_F(SaveFiles, ThePreviousFileBecomesTheBackup)
@@ -61,10 +44,10 @@ TEST_F(SaveFiles, ThePreviousFileBecomesTheBackup)
     document->fileName = file.string();
     document->modified = true;
     SaveDocument(*document);
-    EXPECT_EQ(Slurp(folder_ / "QUEST.BAK"), "previous");
-    EXPECT_EQ(Slurp(file), Crlf("[SUBJ] New\n[INFO] -\n"));
     EXPECT_FALSE(document->modified);
-    EXPECT_FALSE(fs::exists(folder_ / "QUEST.95A.zovtmp"));
+    // The older backup is gone, and no temporary file is left.
+    EXPECT_EQ(Picture(folder_.path()), "QUEST.95A file 0644 '" + Crlf("[SUBJ] New\n[INFO] -\n") +
+                                           "'\nQUEST.BAK file 0644 'previous'\n");
 }
 
 TEST_F(SaveFiles, AFirstSaveMakesNoBackupAndAFolderWithADotKeepsIt)
@@ -91,27 +74,64 @@ TEST_F(SaveFiles, AFileNamedLikeItsBackupIsNotDeletedFirst)
     EXPECT_EQ(Slurp(file), Crlf("[SUBJ] New\n[INFO] -\n"));
 }
 
-TEST_F(SaveFiles, AFailedSaveThrowsAndKeepsThePreviousFileAsTheBackup)
+TEST_F(SaveFiles, ALinkedDocumentIsSavedWhereItLeadsWithTheBackupBesideIt)
 {
-    // A parent that is a regular file fails for every user, root included.
-    Put(folder_ / "notadir", "x");
+    fs::create_directories(folder_ / "data");
+    Put(folder_ / "data" / "real.95a", "previous");
+    fs::create_symlink("data/real.95a", folder_ / "quest.95a");
     auto document = Read("[SUBJ] New\n");
-    document->fileName = (folder_ / "notadir" / "QUEST.95A").string();
-    EXPECT_THROW(SaveDocument(*document), SourceError);
+    document->fileName = (folder_ / "quest.95a").string();
+    SaveDocument(*document);
+    EXPECT_EQ(Picture(folder_.path()), "data folder 0755\ndata/real.95a file 0644 '" +
+                                           Crlf("[SUBJ] New\n[INFO] -\n") +
+                                           "'\ndata/real.BAK file 0644 'previous'\n"
+                                           "quest.95a link -> data/real.95a\n");
+}
 
+TEST_F(SaveFiles, AFailedSaveChangesNeitherTheFileNorItsBackupNorModified)
+{
+    struct Case
+    {
+        const char* name;
+        SafeFileOptions options;
+        std::function<void()> setUp;
+    };
     const fs::path file = folder_ / "QUEST.95A";
-    Put(file, "previous");
-    fs::create_directories(folder_ / "QUEST.95A.zovtmp"); // the new file cannot be created
+    const Case cases[] = {
+        {"a full disk at once", {0}, [] {}},
+        {"a full disk after 100 bytes", {100}, [] {}},
+        {"a read-only file", {}, [&] { fs::permissions(file, fs::perms(0444)); }},
+        {"a folder in the backup's place",
+         {},
+         [&] {
+             fs::remove(folder_ / "QUEST.BAK");
+             fs::create_directories(folder_ / "QUEST.BAK" / "inside");
+         }},
+    };
+    std::string big = "[SUBJ] R\n";
+    for (int i = 0; i < 100; ++i)
+        big += "  [COMM] comment\n    `text\n";
+    auto document = Read(big);
     document->fileName = file.string();
-    document->modified = true;
-    try {
-        SaveDocument(*document);
-        FAIL() << "no exception";
-    } catch (const SourceError& error) {
-        EXPECT_NE(std::string(error.what()).find("QUEST.95A"), std::string::npos);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file);
+        fs::remove_all(folder_ / "QUEST.BAK");
+        Put(file, "previous");
+        Put(folder_ / "QUEST.BAK", "older");
+        c.setUp();
+        const std::string before = Picture(folder_.path());
+        document->modified = true;
+        try {
+            SaveDocument(*document, c.options);
+            ADD_FAILURE() << "saved";
+        } catch (const SourceError& error) {
+            EXPECT_NE(error.path().find("QUEST."), std::string::npos) << error.what();
+            EXPECT_FALSE(error.reason().empty());
+        }
+        EXPECT_EQ(Picture(folder_.path()), before);
+        EXPECT_TRUE(document->modified);
     }
-    EXPECT_EQ(Slurp(folder_ / "QUEST.BAK"), "previous");
-    EXPECT_TRUE(document->modified);
 }
 
 // A stream buffer that takes `room` bytes and then fails.

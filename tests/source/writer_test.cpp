@@ -119,5 +119,41 @@ TEST(Writer, LinksAmongManySiblings)
     EXPECT_EQ(Dump(*Read(written)), Dump(document));
 }
 
+// From level 20 on a hint embeds the hunk of the next level into itself, so a file can nest
+// as deep as it has lines. Writing, reading and destroying such an outline take no recursion.
+TEST(Writer, AnOutlineNestedFiveThousandLevelsDeep)
+{
+    constexpr std::size_t kDepth = 5000;
+    auto document = std::make_unique<Document>();
+    document->ReplaceRoot(std::make_unique<SubjectHunk>());
+    Hunk* at = document->root.get();
+    at->title = "R";
+    for (std::size_t level = 1; level <= kDepth; ++level) {
+        at = &at->AppendMember(std::make_unique<HintHunk>());
+        at->title = "h";
+    }
+    at->AppendText("bottom");
+
+    const std::string written = Write(*document);
+    std::size_t lines = 0;
+    for (std::size_t start = 0, end; (end = written.find('\n', start)) != std::string::npos;
+         start = end + 1, ++lines) {
+        // Each line two blanks deeper than the one before, down to the text line.
+        if (lines <= kDepth + 1) {
+            ASSERT_EQ(written.find_first_not_of(' ', start) - start, 2 * lines) << lines;
+        }
+    }
+    EXPECT_EQ(lines, kDepth + 3); // the root, the hints, the text line, the info header
+    EXPECT_TRUE(written.ends_with(std::string(2 * (kDepth + 1), ' ') + "`bottom\r\n[INFO] -\r\n"));
+
+    auto back = Read(written);
+    std::size_t depth = 0;
+    for (const Hunk* hunk = back->root.get(); !hunk->members().empty() && hunk->members()[0].hunk();
+         hunk = hunk->members()[0].hunk())
+        ++depth;
+    EXPECT_EQ(depth, kDepth);
+    EXPECT_EQ(Write(*back), written);
+}
+
 } // namespace
 } // namespace zov

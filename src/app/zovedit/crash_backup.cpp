@@ -1,12 +1,11 @@
 #include "crash_backup.h"
 
 #include "model/document.h"
-#include "source/source_writer.h"
+#include "source/save.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 namespace zov::app {
 
@@ -25,30 +24,28 @@ bool CrashBackup::Write(const std::string& message)
     return saved;
 }
 
-bool CrashBackup::WriteAfterSignal(const std::string& message)
+bool CrashBackup::WriteAfterSignal(const std::string& message, bool showBoxes)
 {
     const bool saved = WriteFile();
     std::fprintf(stderr, "zovedit: %s; backup %s %s\n", message.c_str(),
-                 saved ? "saved as" : "failed, partial save if any in", path_.c_str());
+                 saved ? "saved as" : "failed, nothing written to", path_.c_str());
+    std::fflush(stderr);
+    if (!showBoxes)
+        return saved;
     platform_.MessageBox(Owner::None(), message + ".  Attempting to save backup copy of outline.",
                          "Fatal Error", Buttons::Ok, Icon::Stop);
     TellOutcome(saved);
     return saved;
 }
 
-// Written straight into the file, so that what was written before a failure stays there.
+// Without an outline there is nothing to save, and the earlier backup is worth keeping.
 bool CrashBackup::WriteFile()
 {
+    if (!document_.root)
+        return false;
     try {
-        std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-        if (!out || !document_.root)
-            return false;
-        SourceWriter writer(out, document_.root.get());
-        writer.SaveSource(*document_.root, 0);
-        writer.SaveSource(*document_.infoHunk, 0);
-        writer.Finish();
-        out.close();
-        return static_cast<bool>(out);
+        WriteDocumentFile(document_, path_, options_);
+        return true;
     } catch (...) {
         return false;
     }

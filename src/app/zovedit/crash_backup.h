@@ -1,7 +1,9 @@
 #pragma once
 
 #include "editing/platform.h"
+#include "source/safe_file.h"
 
+#include <cstdint>
 #include <string>
 
 namespace zov {
@@ -15,20 +17,24 @@ std::string BackupPath();
 
 // After a failure nothing else handles: tells the user, writes the outline and the info hunk
 // to the backup file as they are in memory (open windows do not store their edits first) and
-// tells how that went. The caller then ends the program.
+// tells how that went. The caller then ends the program. The file is written as Save writes
+// (a SafeFile): an earlier backup is replaced only by a complete one, and stays untouched when
+// there is no outline.
 class CrashBackup
 {
 public:
-    CrashBackup(const Document& document, Platform& platform, std::string path)
-        : document_(document), platform_(platform), path_(std::move(path))
+    // `options` lets tests make the disk fill up.
+    CrashBackup(const Document& document, Platform& platform, std::string path,
+                SafeFileOptions options = {})
+        : document_(document), platform_(platform), path_(std::move(path)), options_(options)
     {
     }
 
     // True when the whole outline reached the file.
     bool Write(const std::string& message);
-    // The same for a fatal signal: the file first, then the boxes, since after such a signal
-    // showing anything may fail.
-    bool WriteAfterSignal(const std::string& message);
+    // The same for a fatal signal: the file first and its outcome on standard error, then the
+    // boxes only when `showBoxes` (after such a signal showing anything may hang or fail).
+    bool WriteAfterSignal(const std::string& message, bool showBoxes);
 
     const std::string& path() const { return path_; }
 
@@ -39,6 +45,7 @@ private:
     const Document& document_;
     Platform& platform_;
     std::string path_;
+    SafeFileOptions options_;
 };
 
 // "Runtime error " SIGNAL " at " XXXX:XXXX: the signal and the fault address in two halves.

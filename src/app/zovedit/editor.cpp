@@ -2,14 +2,15 @@
 
 #include "app/zovedit/editor_application.h"
 #include "app/zovedit/runtime_error_hook.h"
+#include "editing/settings_file.h"
 #include "source/source_error.h"
 #include "source/source_reader.h"
 #include "ui/fatal.h"
 #include "ui/qt_platform.h"
-#include "ui/settings_file.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 namespace zov::app {
 
@@ -22,12 +23,18 @@ Editor::Editor(Platform& platform, Settings& settings, std::string backupPath)
 bool Editor::OpenCommandLineFile(const std::string& path)
 {
     document_.fileName = path;
+    std::string failure;
     try {
         ReadDocumentFile(document_, path);
     } catch (const SourceError& error) {
-        std::fprintf(stderr, "zovedit: %s\n", error.what());
-        platform_.MessageBox(Owner::Frame(), error.what(), "ZOV Source Editor", Buttons::Ok,
-                             Icon::Stop);
+        failure = error.what();
+    } catch (const std::bad_alloc&) {
+        document_.ReplaceRoot(nullptr); // what was read so far goes before anything is shown
+        failure = "cannot read '" + path + "': out of memory";
+    }
+    if (!failure.empty()) {
+        std::fprintf(stderr, "zovedit: %s\n", failure.c_str());
+        platform_.MessageBox(Owner::Frame(), failure, "ZOV Source Editor", Buttons::Ok, Icon::Stop);
         return false;
     }
     document_.modified = false;
@@ -38,14 +45,15 @@ bool Editor::OpenCommandLineFile(const std::string& path)
 
 void Editor::Fail(const std::string& message)
 {
+    NoBoxesAfterFatalSignal();
     backup_.Write(message);
     std::fflush(nullptr);
     std::_Exit(0);
 }
 
-void Editor::FailAfterSignal(const std::string& message)
+void Editor::FailAfterSignal(const std::string& message, bool mayShowBoxes)
 {
-    backup_.WriteAfterSignal(message);
+    backup_.WriteAfterSignal(message, mayShowBoxes);
     std::fflush(nullptr);
     std::_Exit(0);
 }
@@ -54,15 +62,27 @@ int RunEditor(int argc, char** argv)
 {
     EditorApplication application(argc, argv);
     ui::QtPlatform platform;
-    ui::SettingsFile settings(ui::SettingsFile::DefaultPath());
+    SettingsFile settings(SettingsFile::DefaultPath());
     Editor editor(platform, settings);
     platform.SetFrame(&editor.frame());
 
     const auto fail = [&editor](const std::string& message) { editor.Fail(message); };
     application.SetFailureHandler(fail);
     ui::SetFatalHandler(fail);
-    InstallRuntimeErrorHook(
-        [&editor](const std::string& message) { editor.FailAfterSignal(message); });
+    InstallRuntimeErrorHook([&editor](const std::string& message, bool mayShowBoxes) {
+        editor.FailAfterSignal(message, mayShowBoxes);
+    });
+    // The handlers refer to the editor: they go before it does.
+    struct Unhook
+    {
+        EditorApplication& application;
+        ~Unhook()
+        {
+            RemoveRuntimeErrorHook();
+            ui::SetFatalHandler(nullptr);
+            application.SetFailureHandler(nullptr);
+        }
+    } unhook{application};
 
     editor.frame().resize(900, 650);
     editor.frame().show();

@@ -18,12 +18,12 @@ public:
 
     // The file named on the command line, read as a whole document with the root's window
     // opened; the output and header names are not looked up. False, with a message box and a
-    // line on standard error, when it cannot be read.
+    // line on standard error, when it cannot be read, for lack of memory too.
     bool OpenCommandLineFile(const std::string& path);
 
     // The crash backup, then the end of the program with status 0.
     [[noreturn]] void Fail(const std::string& message);
-    [[noreturn]] void FailAfterSignal(const std::string& message);
+    [[noreturn]] void FailAfterSignal(const std::string& message, bool mayShowBoxes);
 
     Document& document() { return document_; }
     ui::MainWindow& frame() { return *frame_; }

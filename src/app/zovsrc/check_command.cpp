@@ -2,6 +2,7 @@
 #include "load.h"
 
 #include "editing/error_check.h"
+#include "editing/problems.h"
 #include "model/hunk.h"
 
 namespace zov::cli {
@@ -15,8 +16,7 @@ public:
 
     Answer Report(Hunk& hunk, Rule rule) override
     {
-        out_ << file_ << ':' << hunk.sourceLine << ": " << hunk.KindCode() << " \"" << hunk.title
-             << "\": " << RuleMessage(rule) << '\n';
+        out_ << file_ << ':' << hunk.sourceLine << ": " << FindingText({&hunk, rule}) << '\n';
         return Answer::Later;
     }
 
@@ -45,7 +45,8 @@ int RunCheck(const Args& args, std::ostream& out, std::ostream& err)
     if (file.empty())
         return Fail(err, "check: no FILE given");
 
-    Document document;
+    CommandDocument owned;
+    Document& document = *owned;
     if (!LoadDocument(document, file, err))
         return 2;
     PrintingReporter reporter(file, out);

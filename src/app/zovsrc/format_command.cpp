@@ -33,7 +33,8 @@ int RunFormat(const Args& args, std::ostream& out, std::ostream& err)
     if (inPlace && !output.empty())
         return Fail(err, "format: -i and -o do not go together");
 
-    Document document;
+    CommandDocument owned;
+    Document& document = *owned;
     if (!LoadDocument(document, file, err))
         return 2;
     try {

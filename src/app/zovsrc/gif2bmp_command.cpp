@@ -2,10 +2,8 @@
 
 #include "image/display_bitmap.h"
 #include "image/gif_picture.h"
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include "source/safe_file.h"
+#include "source/source_error.h"
 
 namespace zov::cli {
 
@@ -32,13 +30,14 @@ int RunGif2Bmp(const Args& args, std::ostream&, std::ostream& err)
     }
     const std::vector<std::uint8_t> bmp = BuildBmpFile(decoded.picture);
 
-    std::ofstream out(output, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return Fail(err, "gif2bmp: cannot create '" + output + "': " + std::strerror(errno));
-    out.write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
-    out.close();
-    if (!out)
+    try {
+        WriteFileSafely(output,
+                        std::string_view(reinterpret_cast<const char*>(bmp.data()), bmp.size()));
+    } catch (const SourceError& error) {
+        if (error.step() == SourceError::Step::Create)
+            return Fail(err, "gif2bmp: cannot create '" + output + "': " + error.reason());
         return Fail(err, "gif2bmp: cannot write '" + output + "'");
+    }
     return 0;
 }
 

@@ -31,7 +31,8 @@ int RunTree(const Args& args, std::ostream& out, std::ostream& err)
 {
     if (args.size() != 1 || (args[0].size() > 1 && args[0].front() == '-'))
         return Fail(err, "tree: give exactly one FILE");
-    Document document;
+    CommandDocument owned;
+    Document& document = *owned;
     if (!LoadDocument(document, args[0], err))
         return 2;
     PrintHunk(*document.root, 0, out);

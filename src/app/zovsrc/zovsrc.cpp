@@ -16,13 +16,18 @@ constexpr const char* kUsage =
     "                             to OUT, or in place (-i) keeping the old file as .BAK\n"
     "  tree FILE                  print the outline and the info fields\n"
     "  check [--all] FILE         run the error check; --all reports every hunk's findings\n"
-    "  gif2bmp IN.gif OUT.bmp     decode a GIF87a picture into a BMP file\n"
+    "  gif2bmp IN.gif OUT.bmp     decode a GIF87a picture into a BMP file; a picture that\n"
+    "                             cannot be opened exits 1 with the message\n"
+    "                             \"The specified file does not exist.\"\n"
     "\n"
     "  --help                     show this text\n"
     "  --version                  show the version\n"
     "\n"
+    "Files are written whole or not at all: a failure leaves the old file (and its .BAK)\n"
+    "as it was.\n"
+    "\n"
     "exit status: 0 done, 1 errors found (check) or picture refused (gif2bmp),\n"
-    "2 bad arguments or a file that cannot be read or written\n";
+    "2 bad arguments, a file that cannot be read or written, or out of memory\n";
 
 } // namespace
 

@@ -283,6 +283,28 @@ TEST_F(Frame, CloseAllClosesNothingWhenOneWindowRefuses)
     EXPECT_EQ(document().root->window(), nullptr);
 }
 
+TEST_F(Frame, CloseAllThenShowRootInOneHandlerOpensTheRootAgain)
+{
+    LineReader lines("[SUBJ] R\n  [SUBJ] A\n");
+    ReadDocument(document(), lines);
+    Hunk& root = *document().root;
+    Hunk& child = *root.members()[0].hunk();
+    root.OpenWindow(frame());
+    child.OpenWindow(frame());
+    HunkWindow* closed = root.window();
+    // No event in between: Qt deletes the closed windows only later.
+    Trigger(kCloseAll);
+    EXPECT_EQ(root.window(), nullptr);
+    EXPECT_EQ(child.window(), nullptr);
+    Trigger(kShowRoot);
+    ASSERT_NE(root.window(), nullptr);
+    EXPECT_NE(root.window(), closed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Windows().size(), 1);
+    EXPECT_EQ(Windows().front()->widget(), WidgetOf(root.window()));
+    EXPECT_TRUE(Windows().front()->isVisibleTo(&frame()));
+}
+
 TEST_F(Frame, ArrangeIconsPutsTheMinimisedWindowsInARowAlongTheBottom)
 {
     frame().resize(800, 600);

@@ -1,19 +1,26 @@
 #include "app/zovedit/editor.h"
 #include "app/zovedit/editor_application.h"
 #include "app/zovedit/runtime_error_hook.h"
+#include "fakes/memory.h"
 #include "fakes/scripted_platform.h"
+#include "model/hunks.h"
 #include "source/source_reader.h"
+#include "source/source_writer.h"
 #include "ui/fatal.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <thread>
 
 namespace zov::app {
 namespace {
@@ -73,27 +80,37 @@ TEST(CrashBackup, MessagesAndTheOutlineInTheFile)
 {
     QTemporaryDir folder;
     const std::string path = folder.filePath(QStringLiteral("BACKUP.95a")).toStdString();
+    std::ofstream(path, std::ios::binary) << "earlier";
     Document document;
     ScriptedPlatform platform;
     CrashBackup backup(document, platform, path);
-    EXPECT_FALSE(backup.Write("disk full")); // no outline: the file stays empty
-    EXPECT_EQ(Slurp(path), "");
-    EXPECT_EQ(platform.log,
-              (std::vector<std::string>{
-                  "box Fatal Error: disk full.  Attempting to save backup copy of outline. "
-                  "(no owner) [stop]",
-                  "unscripted",
-                  "box Fatal Error: Error during save of file.  Partial save if any stored as " +
-                      path + ". (no owner) [stop]",
-                  "unscripted"}));
+    EXPECT_FALSE(backup.Write("disk full")); // no outline: the earlier backup stays
+    EXPECT_EQ(Slurp(path), "earlier");
+    const std::string failed =
+        "box Fatal Error: Error during save of file.  Partial save if any stored as " + path +
+        ". (no owner) [stop]";
+    EXPECT_EQ(platform.log, (std::vector<std::string>{
+                                "box Fatal Error: disk full.  Attempting to save backup copy of "
+                                "outline. (no owner) [stop]",
+                                "unscripted", failed, "unscripted"}));
 
     LineReader lines("[SUBJ] R\n  [COMM] c\n    `text\n[INFO] -\n  `author=A\n");
     ReadDocument(document, lines);
+    platform.log.clear();
+    CrashBackup fillingUp(document, platform, path, {10});
+    EXPECT_FALSE(fillingUp.Write("x")); // only a whole backup replaces the earlier one
+    EXPECT_EQ(Slurp(path), "earlier");
+    EXPECT_EQ(platform.log[2], failed);
+
     platform.log.clear();
     EXPECT_TRUE(backup.Write("x"));
     EXPECT_EQ(Slurp(path), "[SUBJ] R\r\n  [COMM] c\r\n    `text\r\n[INFO] -\r\n  `author=A\r\n");
     EXPECT_EQ(platform.log[2],
               "box Fatal Error: File successfully saved as " + path + ". (no owner) [stop]");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path().toStdString()),
+                            fs::directory_iterator()),
+              1)
+        << "only the backup, no temporary file";
     EXPECT_EQ(RuntimeErrorMessage(11, 0x7f12345678abULL), "Runtime error 11 at 3456:78AB");
 }
 
@@ -137,50 +154,139 @@ protected:
     fs::path folder_;
 };
 
-TEST_F(CrashBackupDeathTest, AFailedSaveWritesTheWholeOutlineAndEndsWithStatusZero)
+// Settings that fail in a way nothing expects: an internal fault.
+struct BrokenSettings : test::MemorySettings
 {
-    const fs::path file = folder_ / "quest.95a";
-    const fs::path notADirectory = folder_ / "plain-file";
-    if (!::testing::internal::InDeathTestChild()) {
-        fs::copy_file(kEveryKind, file);
-        std::ofstream(notADirectory) << "x";
+    void Write(const std::string&, const std::string&) override
+    {
+        throw std::logic_error("settings in pieces");
     }
+};
+
+TEST_F(CrashBackupDeathTest, AnInternalFaultWritesTheWholeOutlineAndEndsWithStatusZero)
+{
     const fs::path backupPath = folder_ / "BACKUP.95a";
+    EXPECT_EXIT(
+        {
+            ScriptedPlatform platform;
+            BrokenSettings settings;
+            Editor editor(platform, settings, backupPath.string());
+            ui::SetFatalHandler([&](const std::string& message) { editor.Fail(message); });
+            editor.OpenCommandLineFile(kEveryKind.string());
+            editor.frame().action(ui::kAutoCascade)->trigger();
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(Slurp(backupPath), Slurp(kEveryKind)); // the whole outline and the info hunk
+}
+
+// A subject with hints nested `depth` levels under it.
+std::unique_ptr<Document> DeepOutline(std::size_t depth)
+{
+    auto document = std::make_unique<Document>();
+    document->ReplaceRoot(std::make_unique<SubjectHunk>());
+    Hunk* at = document->root.get();
+    at->title = "Deep";
+    for (std::size_t level = 0; level < depth; ++level) {
+        at = &at->AppendMember(std::make_unique<HintHunk>());
+        at->title = "level " + std::to_string(level + 1);
+    }
+    return document;
+}
+
+std::string Written(const Document& document)
+{
+    std::ostringstream out;
+    WriteDocument(document, out);
+    return out.str();
+}
+
+// Tells on standard error which boxes it was asked to show.
+struct TellingPlatform : ScriptedPlatform
+{
+    Button MessageBox(Owner owner, const std::string& text, const std::string& caption,
+                      Buttons kind, Icon icon) override
+    {
+        std::fprintf(stderr, "[box %s]\n", caption.c_str());
+        return ScriptedPlatform::MessageBox(owner, text, caption, kind, icon);
+    }
+};
+
+TEST_F(CrashBackupDeathTest, AFatalSignalWritesTheWholeOfAFiveThousandLevelOutline)
+{
+    const fs::path backupPath = folder_ / "BACKUP.95a";
+    const auto document = DeepOutline(5000);
+    EXPECT_EXIT(
+        {
+            TellingPlatform platform;
+            CrashBackup backup(*document, platform, backupPath.string());
+            InstallRuntimeErrorHook([&](const std::string& message, bool mayShowBoxes) {
+                backup.WriteAfterSignal(message, mayShowBoxes);
+            });
+            volatile std::uintptr_t nowhere = 0x10;
+            *reinterpret_cast<volatile int*>(nowhere) = 1;
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0),
+        "Runtime error 11 at 0000:0010; backup saved as .*BACKUP.95a\n"
+        "\\[box Fatal Error\\]\n\\[box Fatal Error\\]");
+    EXPECT_EQ(Slurp(backupPath), Written(*document));
+}
+
+TEST_F(CrashBackupDeathTest, AFatalSignalOnAnotherThreadShowsNoBoxAndTellsOnStandardError)
+{
+    const fs::path backupPath = folder_ / "BACKUP.95a";
+    const auto document = DeepOutline(3);
+    EXPECT_EXIT(
+        {
+            TellingPlatform platform;
+            CrashBackup backup(*document, platform, backupPath.string());
+            InstallRuntimeErrorHook([&](const std::string& message, bool mayShowBoxes) {
+                backup.WriteAfterSignal(message, mayShowBoxes);
+            });
+            std::thread worker([] {
+                volatile std::uintptr_t nowhere = 0x20;
+                *reinterpret_cast<volatile int*>(nowhere) = 1;
+            });
+            worker.join();
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0),
+        ::testing::AllOf(::testing::HasSubstr("Runtime error 11 at 0000:0020; backup saved as "),
+                         ::testing::Not(::testing::HasSubstr("[box"))));
+    EXPECT_EQ(Slurp(backupPath), Written(*document));
+}
+
+// Running out of memory while the command-line file is read is an unreadable file, not a crash:
+// no backup.
+TEST_F(CrashBackupDeathTest, OutOfMemoryOnTheCommandLineFileIsReportedAndWritesNoBackup)
+{
+    if (test::kUnderAddressSanitizer)
+        GTEST_SKIP() << "AddressSanitizer needs more address space than the cap leaves";
+    const fs::path big = folder_ / "big.95a";
+    const fs::path backupPath = folder_ / "BACKUP.95a";
+    if (!::testing::internal::InDeathTestChild()) {
+        test::WriteBigSource(big, 32);
+        std::ofstream(backupPath) << "earlier";
+    }
     EXPECT_EXIT(
         {
             ScriptedPlatform platform;
             test::MemorySettings settings;
             Editor editor(platform, settings, backupPath.string());
-            ui::SetFatalHandler([&](const std::string& message) { editor.Fail(message); });
-            editor.OpenCommandLineFile(file.string());
-            // Save As to a path whose parent is a regular file: fails even for root.
-            platform.fileNames.push_back((notADirectory / "new.95a").string());
-            editor.frame().action(ui::kSaveAs)->trigger();
-            std::exit(3);
+            InstallRuntimeErrorHook([&](const std::string& message, bool mayShowBoxes) {
+                editor.FailAfterSignal(message, mayShowBoxes);
+            });
+            if (!test::LimitAddressSpace(64))
+                std::exit(4);
+            const bool read = editor.OpenCommandLineFile(big.string());
+            std::fprintf(stderr, "%s\n", platform.log.front().c_str());
+            std::exit(read ? 3 : 1);
         },
-        ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(Slurp(backupPath), Slurp(kEveryKind)); // the whole outline and the info hunk
-    EXPECT_EQ(Slurp(file), Slurp(kEveryKind));       // the previous file kept
-}
-
-TEST_F(CrashBackupDeathTest, AFatalSignalStillWritesTheBackup)
-{
-    const fs::path backupPath = folder_ / "BACKUP.95a";
-    EXPECT_EXIT(
-        {
-            Document document;
-            LineReader lines("[SUBJ] Saved after a crash\n");
-            ReadDocument(document, lines);
-            ScriptedPlatform platform;
-            CrashBackup backup(document, platform, backupPath.string());
-            InstallRuntimeErrorHook(
-                [&](const std::string& message) { backup.WriteAfterSignal(message); });
-            volatile std::uintptr_t nowhere = 0x10;
-            *reinterpret_cast<volatile int*>(nowhere) = 1;
-            std::exit(3);
-        },
-        ::testing::ExitedWithCode(0), "Runtime error 11 at 0000:0010");
-    EXPECT_EQ(Slurp(backupPath), "[SUBJ] Saved after a crash\r\n[INFO] -\r\n");
+        ::testing::ExitedWithCode(1),
+        "zovedit: cannot read '.*big.95a': out of memory\n"
+        "box ZOV Source Editor: cannot read '.*big.95a': out of memory \\[stop\\]");
+    EXPECT_EQ(Slurp(backupPath), "earlier");
 }
 
 } // namespace

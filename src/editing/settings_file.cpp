@@ -1,13 +1,17 @@
-#include "ui/settings_file.h"
+#include "editing/settings_file.h"
 
 #include "editing/app_settings.h"
+#include "source/source_error.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
-namespace zov::ui {
+namespace zov {
 namespace {
 
 constexpr std::string_view kSection = "ZOVCompiler";
@@ -57,13 +61,37 @@ bool Entry(std::string_view line, std::string_view& key, std::string_view& value
     return true;
 }
 
-std::vector<std::string> ReadLines(const std::string& path)
+std::string Lower(std::string_view text)
 {
-    std::vector<std::string> lines;
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + 32);
+    return lower;
+}
+
+enum class FileState
+{
+    Missing,
+    Read,
+    Unusable // there, but unreadable or no regular file: never to be replaced
+};
+
+FileState ReadLines(const std::string& path, std::vector<std::string>& lines)
+{
+    struct stat status
+    {
+    };
+    if (::stat(path.c_str(), &status) != 0)
+        return errno == ENOENT ? FileState::Missing : FileState::Unusable;
+    if (!S_ISREG(status.st_mode))
+        return FileState::Unusable; // a FIFO would block, a folder holds no lines
     std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return FileState::Unusable;
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
-    return lines;
+    return in.bad() ? FileState::Unusable : FileState::Read;
 }
 
 } // namespace
@@ -83,15 +111,22 @@ std::string SettingsFile::DefaultPath()
 
 std::string SettingsFile::Read(const std::string& key, const std::string& fallback)
 {
-    bool inSection = false;
     std::string found = fallback;
-    for (const std::string& line : ReadLines(path_)) {
-        std::string_view name, entryKey, value;
-        if (SectionName(line, name)) {
-            inSection = SameIgnoringCase(name, kSection);
-        } else if (inSection && Entry(line, entryKey, value) && SameIgnoringCase(entryKey, key)) {
-            found = std::string(value);
-            break;
+    if (auto kept = session_.find(Lower(key)); kept != session_.end()) {
+        found = kept->second;
+    } else {
+        std::vector<std::string> lines;
+        ReadLines(path_, lines);
+        bool inSection = false;
+        for (const std::string& line : lines) {
+            std::string_view name, entryKey, value;
+            if (SectionName(line, name)) {
+                inSection = SameIgnoringCase(name, kSection);
+            } else if (inSection && Entry(line, entryKey, value) &&
+                       SameIgnoringCase(entryKey, key)) {
+                found = std::string(value);
+                break;
+            }
         }
     }
     if (found.size() > kSettingRoom)
@@ -101,7 +136,12 @@ std::string SettingsFile::Read(const std::string& key, const std::string& fallba
 
 void SettingsFile::Write(const std::string& key, const std::string& value)
 {
-    std::vector<std::string> lines = ReadLines(path_);
+    std::vector<std::string> lines;
+    const FileState state = ReadLines(path_, lines);
+    if (state == FileState::Unusable) {
+        session_[Lower(key)] = value;
+        return;
+    }
     bool inSection = false;
     bool written = false;
     std::size_t sectionEnd = lines.size(); // where a new key of the section goes
@@ -134,21 +174,22 @@ void SettingsFile::Write(const std::string& key, const std::string& value)
         }
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(sectionEnd), key + "=" + value);
     }
-    // Through a new file that then takes the old one's place: a failed write loses no line.
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
-    const std::string temporary = path_ + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        for (const std::string& line : lines)
-            out << line << '\n';
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temporary, ignored);
-            return;
-        }
+    if (state == FileState::Missing) {
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
     }
-    std::filesystem::rename(temporary, path_, ignored);
+    try {
+        WriteFileSafely(
+            path_,
+            [&lines](std::ostream& out) {
+                for (const std::string& line : lines)
+                    out << line << '\n';
+            },
+            options_);
+        session_.erase(Lower(key));
+    } catch (const SourceError&) {
+        session_[Lower(key)] = value; // the file stays as it was
+    }
 }
 
-} // namespace zov::ui
+} // namespace zov

@@ -1,0 +1,31 @@
+#include "editing/link_edit.h"
+
+#include "model/document.h"
+#include "model/link_hunk.h"
+
+#include <algorithm>
+
+namespace zov {
+
+bool EditLinkTarget(LinkHunk& link, Document& document, Platform& platform, Owner owner)
+{
+    if (!document.root)
+        return false;
+    HunkRequest request;
+    request.caption = "Assign Hunk Link";
+    request.prompt = "Select the hunk to link to \"" + link.title + "\"";
+    std::vector<Hunk*> hunks;
+    document.root->AddToHunkList(request.entries, hunks, 0, false);
+    const auto current = std::find(hunks.begin(), hunks.end(), link.target);
+    if (link.target && current != hunks.end())
+        request.initialSelection = static_cast<int>(current - hunks.begin());
+
+    const HunkAnswer answer = platform.ChooseHunk(owner, request);
+    if (answer.endCode != kEndOk || answer.selection < 0 ||
+        static_cast<std::size_t>(answer.selection) >= hunks.size())
+        return false;
+    link.SetTarget(hunks[static_cast<std::size_t>(answer.selection)], document);
+    return true;
+}
+
+} // namespace zov

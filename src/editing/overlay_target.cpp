@@ -1,0 +1,99 @@
+#include "editing/overlay_target.h"
+
+#include "model/document.h"
+#include "model/picture_hunks.h"
+
+#include <limits>
+
+namespace zov {
+namespace {
+
+constexpr std::string_view kCaption = "Change Target";
+constexpr std::size_t kEntryCapacity = 7; // six characters: "-32768" fits
+
+std::string_view WithoutBlanks(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+struct Typed
+{
+    std::int16_t value;
+    std::string text; // as entered
+};
+
+// The typed coordinate; nothing when cancelled, or after telling the user it is not one.
+std::optional<Typed> AskCoordinate(Platform& platform, const char* prompt, std::string text)
+{
+    InputRequest request;
+    request.form = InputForm::OneLine;
+    request.caption = kCaption;
+    request.prompt = prompt;
+    request.text = std::move(text);
+    request.capacity = kEntryCapacity;
+    InputAnswer answer = platform.Input(Owner::Frame(), request);
+    if (answer.endCode != kEndOk)
+        return std::nullopt;
+    const std::optional<std::int16_t> value = ParseCoordinate(answer.text);
+    if (!value) {
+        platform.MessageBox(Owner::Frame(), "The coordinate must be a whole number.",
+                            std::string(kCaption), Buttons::Ok, Icon::Stop);
+        return std::nullopt;
+    }
+    return Typed{*value, std::move(answer.text)};
+}
+
+} // namespace
+
+std::string TargetPointText(const OverlayHunk& overlay)
+{
+    return "(" + std::to_string(overlay.targetX) + "," + std::to_string(overlay.targetY) + ")";
+}
+
+std::string ChangedTargetPointText(const OverlayHunk& overlay)
+{
+    return "(" + std::to_string(overlay.targetX) + ", " + std::to_string(overlay.targetY) + ")";
+}
+
+std::optional<std::int16_t> ParseCoordinate(std::string_view text)
+{
+    text = WithoutBlanks(text);
+    const bool negative = text.starts_with('-');
+    if (negative)
+        text.remove_prefix(1);
+    if (text.empty())
+        return std::nullopt;
+    // The magnitude of the most negative value is one more than the largest positive one.
+    const long limit = negative ? -long{std::numeric_limits<std::int16_t>::min()}
+                                : long{std::numeric_limits<std::int16_t>::max()};
+    long value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > limit)
+            return std::nullopt;
+    }
+    return static_cast<std::int16_t>(negative ? -value : value);
+}
+
+bool ChangeTarget(OverlayHunk& overlay, Document& document, Platform& platform)
+{
+    const auto x = AskCoordinate(platform, "Enter the X coordinate of the target.",
+                                 std::to_string(overlay.targetX));
+    if (!x)
+        return false;
+    const auto y = AskCoordinate(platform, "Enter the Y coordinate of the target.", x->text);
+    if (!y)
+        return false;
+    overlay.targetX = x->value;
+    overlay.targetY = y->value;
+    document.modified = true;
+    return true;
+}
+
+} // namespace zov

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "editing/platform.h"
+#include "source/safe_file.h"
+
+#include <map>
+#include <string>
+
+namespace zov {
+
+// The settings file ZOV.INI: a plain INI file that a person can edit. The editor owns the keys of
+// its section [ZOVCompiler]; every other line is kept as it is. Values are read into room for
+// 79 characters and written whole, each the moment it changes, as a SafeFile; a symbolic link
+// is written through.
+//
+// A file that exists but cannot be read, is no regular file or may not be written is never
+// replaced: a change that cannot be stored stays for the session (Read gives it back) and
+// nothing is left on disk. Such failures are not reported.
+class SettingsFile : public Settings
+{
+public:
+    explicit SettingsFile(std::string path, SafeFileOptions options = {})
+        : path_(std::move(path)), options_(options)
+    {
+    }
+
+    // ZOV.INI in $XDG_CONFIG_HOME, or in ~/.config when that is not set.
+    static std::string DefaultPath();
+
+    std::string Read(const std::string& key, const std::string& fallback) override;
+    void Write(const std::string& key, const std::string& value) override;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    SafeFileOptions options_;
+    std::map<std::string, std::string> session_; // by key in lower case
+};
+
+} // namespace zov

@@ -1,0 +1,41 @@
+#pragma once
+
+// Visiting every hunk of a subtree in document order (the hunk, then its member hunks, depth
+// first), without recursion, so that outlines nested thousands of levels deep cost no stack.
+
+#include "model/hunk.h"
+
+#include <utility>
+#include <vector>
+
+namespace zov {
+
+// Calls visit(hunk, depth) for the hunk and every hunk inside it, in document order; depth 0 is
+// the hunk itself.
+template <class Visit> void ForEachHunk(Hunk& top, Visit visit)
+{
+    struct Frame
+    {
+        Hunk* hunk;
+        std::size_t next; // the next member to visit
+    };
+    std::vector<Frame> stack;
+    visit(top, std::size_t{0});
+    stack.push_back({&top, 0});
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        const Members& members = frame.hunk->members();
+        if (frame.next >= members.size()) {
+            stack.pop_back();
+            continue;
+        }
+        Hunk* child = members[frame.next++].hunk();
+        if (!child)
+            continue;
+        visit(*child, stack.size());
+        if (!child->members().empty())
+            stack.push_back({child, 0});
+    }
+}
+
+} // namespace zov

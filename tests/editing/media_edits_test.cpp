@@ -1,0 +1,213 @@
+// Edit Link, Change Target and Browse, as the link, overlay and media windows run them.
+
+#include "editing/link_edit.h"
+#include "editing/media_files.h"
+#include "editing/overlay_target.h"
+#include "fakes/scripted_platform.h"
+#include "model/document.h"
+#include "model/hunks.h"
+
+#include <gtest/gtest.h>
+
+namespace zov {
+namespace {
+
+using test::ScriptedPlatform;
+
+InputAnswer Entered(std::string text)
+{
+    return {kEndOk, std::move(text), {}};
+}
+
+TEST(ChangeTarget, CoordinatesAreWholeSixteenBitNumbers)
+{
+    struct Case
+    {
+        const char* text;
+        std::optional<std::int16_t> expected;
+    };
+    const Case cases[] = {
+        {"0", 0},      {"12", 12},       {" -7 ", -7},       {"\t30", 30},  {"007", 7},
+        {"-0", 0},     {"32767", 32767}, {"-32768", -32768}, {"32768", {}}, {"-32769", {}},
+        {"99999", {}}, {"", {}},         {"  ", {}},         {"-", {}},     {"+5", {}},
+        {"5-", {}},    {"1 2", {}},      {"1.5", {}},        {"x", {}},     {"12a", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        EXPECT_EQ(ParseCoordinate(c.text), c.expected);
+    }
+}
+
+TEST(ChangeTarget, TheTargetChangesOnlyWhenBothEntriesAreConfirmedAndValid)
+{
+    const InputAnswer cancel{};
+    struct Case
+    {
+        const char* name;
+        std::vector<InputAnswer> answers;
+        std::int16_t x, y; // afterwards
+        std::size_t asked; // input dialogs shown
+        bool reported;     // "The coordinate must be a whole number."
+    };
+    const Case cases[] = {
+        {"X cancelled", {cancel}, 12, 30, 1, false},
+        {"X confirmed, Y cancelled", {Entered("5"), cancel}, 12, 30, 2, false},
+        {"X not a number: Y is not asked", {Entered("abc")}, 12, 30, 1, true},
+        {"X out of range", {Entered("40000")}, 12, 30, 1, true},
+        {"Y not a number", {Entered("5"), Entered("7y")}, 12, 30, 2, true},
+        {"both confirmed", {Entered("5"), Entered("7")}, 5, 7, 2, false},
+        {"blanks around, a minus", {Entered(" -100"), Entered("1000 ")}, -100, 1000, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document document;
+        OverlayHunk overlay;
+        overlay.targetX = 12;
+        overlay.targetY = 30;
+        ScriptedPlatform platform;
+        platform.inputs.assign(c.answers.begin(), c.answers.end());
+
+        const bool changed = ChangeTarget(overlay, document, platform);
+        EXPECT_EQ(overlay.targetX, c.x);
+        EXPECT_EQ(overlay.targetY, c.y);
+        EXPECT_EQ(changed, c.x != 12);
+        EXPECT_EQ(document.modified, changed);
+        EXPECT_EQ(platform.inputRequests.size(), c.asked);
+        const bool reported =
+            std::find(platform.log.begin(), platform.log.end(),
+                      "box Change Target: The coordinate must be a whole number. [stop]") !=
+            platform.log.end();
+        EXPECT_EQ(reported, c.reported);
+        EXPECT_TRUE(platform.inputs.empty());
+
+        // X starts as the current one, Y as the text typed for X; both owned by the frame.
+        const InputRequest& x = platform.inputRequests.front();
+        EXPECT_EQ(x.form, InputForm::OneLine);
+        EXPECT_EQ(x.caption, "Change Target");
+        EXPECT_EQ(x.prompt, "Enter the X coordinate of the target.");
+        EXPECT_EQ(x.text, "12");
+        EXPECT_EQ(x.capacity, 7u);
+        EXPECT_EQ(platform.log.front(), "input Change Target");
+        if (c.asked == 2) {
+            const InputRequest& y = platform.inputRequests[1];
+            EXPECT_EQ(y.prompt, "Enter the Y coordinate of the target.");
+            EXPECT_EQ(y.text, c.answers[0].text);
+            EXPECT_EQ(y.capacity, 7u);
+        }
+    }
+}
+
+TEST(ChangeTarget, TextsOfTheTargetPoint)
+{
+    OverlayHunk overlay;
+    EXPECT_EQ(TargetPointText(overlay), "(0,0)");
+    overlay.targetX = 12;
+    overlay.targetY = -30;
+    EXPECT_EQ(TargetPointText(overlay), "(12,-30)");
+    EXPECT_EQ(ChangedTargetPointText(overlay), "(12, -30)");
+}
+
+class EditLink : public ::testing::Test
+{
+protected:
+    EditLink()
+    {
+        document_.ReplaceRoot(std::make_unique<SubjectHunk>());
+        document_.root->title = "Quest";
+        Hunk& part = document_.root->AppendMember(std::make_unique<SubjectHunk>());
+        part.title = "Part";
+        note_ = &part.AppendMember(std::make_unique<CommentHunk>());
+        note_->title = "Note";
+        link_ = static_cast<LinkHunk*>(&part.AppendMember(MakeHunk(HunkKind::Link)));
+        link_->title = "See";
+    }
+
+    Document document_;
+    Hunk* note_;
+    LinkHunk* link_;
+    ScriptedPlatform platform_;
+};
+
+TEST_F(EditLink, ATargetOutsideTheListIsNotSelectedAndNoOutlineAsksNothing)
+{
+    // A target taken out of the outline is not among the candidates.
+    auto detached = std::make_unique<CommentHunk>();
+    link_->target = detached.get();
+    EXPECT_FALSE(EditLinkTarget(*link_, document_, platform_, Owner::Frame()));
+    ASSERT_EQ(platform_.hunkRequests.size(), 1u);
+    EXPECT_EQ(platform_.hunkRequests[0].initialSelection, -1);
+    EXPECT_EQ(link_->target, detached.get());
+
+    Document empty;
+    EXPECT_FALSE(EditLinkTarget(*link_, empty, platform_, Owner::Frame()));
+    EXPECT_EQ(platform_.hunkRequests.size(), 1u);
+    EXPECT_FALSE(empty.modified);
+}
+
+TEST_F(EditLink, AnOutOfRangeAnswerChangesNothing)
+{
+    link_->target = note_;
+    platform_.hunks.push_back({kEndOk, 3}); // three candidates: 0 to 2
+    EXPECT_FALSE(EditLinkTarget(*link_, document_, platform_, Owner::Frame()));
+    EXPECT_EQ(link_->target, note_);
+    EXPECT_FALSE(document_.modified);
+}
+
+TEST(Browse, EachKindAsksForItsFileTypeAndStoresTheChoice)
+{
+    struct Case
+    {
+        HunkKind kind;
+        const char* description;
+        const char* pattern;
+        const char* extension;
+    };
+    const Case cases[] = {
+        {HunkKind::Gifa, "GIF Graphics Files", "*.GIF", "GIF"},
+        {HunkKind::HyperPng, "PNG Graphics Files", "*.PNG", "PNG"},
+        {HunkKind::Overlay, "PNG Graphics Files", "*.PNG", "PNG"},
+        {HunkKind::Sound, "Windows WAV Files", "*.WAV", "WAV"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        Document document;
+        std::unique_ptr<Hunk> hunk = MakeHunk(c.kind);
+        std::string* file = NamedFile(*hunk);
+        ASSERT_TRUE(file);
+        const std::string before = *file;
+        ScriptedPlatform platform;
+
+        platform.fileNames.push_back(std::nullopt);
+        EXPECT_FALSE(BrowseForFile(*hunk, document, platform, Owner::Frame()));
+        EXPECT_EQ(*file, before);
+        EXPECT_FALSE(document.modified);
+
+        platform.fileNames.push_back("/pictures/A FILE.X");
+        EXPECT_TRUE(BrowseForFile(*hunk, document, platform, Owner::Frame()));
+        EXPECT_EQ(*file, "/pictures/A FILE.X");
+        EXPECT_TRUE(document.modified);
+
+        const FileRequest& request = platform.fileRequests.front();
+        using Filters = std::vector<std::pair<std::string, std::string>>;
+        EXPECT_EQ(request.filters, (Filters{{c.description, c.pattern}, {"All Files", "*.*"}}));
+        EXPECT_EQ(request.defaultExtension, c.extension);
+        EXPECT_TRUE(request.mustExist);
+        EXPECT_TRUE(request.initialName.empty());
+    }
+
+    // Other kinds name no file.
+    Document document;
+    ScriptedPlatform platform;
+    CommentHunk comment;
+    EXPECT_FALSE(BrowseForFile(comment, document, platform, Owner::Frame()));
+    EXPECT_TRUE(platform.log.empty());
+}
+
+TEST(Browse, StoredNamesMayUseEitherSeparator)
+{
+    EXPECT_EQ(StoredFilePath("C:\\ZOV\\CELLAR.GIF"), std::filesystem::path("C:/ZOV/CELLAR.GIF"));
+    EXPECT_EQ(StoredFilePath("/home/pics/a.gif"), std::filesystem::path("/home/pics/a.gif"));
+}
+
+} // namespace
+} // namespace zov

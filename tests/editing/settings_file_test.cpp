@@ -1,0 +1,167 @@
+#include "editing/app_settings.h"
+#include "editing/settings_file.h"
+#include "fakes/disk.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <optional>
+
+namespace zov {
+namespace {
+
+using test::Picture;
+using test::Put;
+using test::Slurp;
+namespace fs = std::filesystem;
+
+class SettingsFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override { ::umask(022); }
+    test::TestFolder folder_{"zov-settings"};
+    const std::string path_ = (folder_ / "ZOV.INI").string();
+};
+
+// Sets an environment variable, or clears it, for the life of the object.
+class Environment
+{
+public:
+    Environment(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~Environment() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST_F(SettingsFiles, LivesInTheConfigFolder)
+{
+    const Environment home("HOME", "/some/home");
+    {
+        const Environment config("XDG_CONFIG_HOME", "/some/config");
+        EXPECT_EQ(SettingsFile::DefaultPath(), "/some/config/ZOV.INI");
+    }
+    const Environment config("XDG_CONFIG_HOME", nullptr);
+    EXPECT_EQ(SettingsFile::DefaultPath(), "/some/home/.config/ZOV.INI");
+}
+
+TEST_F(SettingsFiles, AMissingFileGivesTheDefaults)
+{
+    SettingsFile settings(path_);
+    EXPECT_TRUE(ReadAutoCascade(settings));
+    const FontRecord font = ReadDisplayFont(settings);
+    EXPECT_EQ(font.faceName, "System");
+    EXPECT_EQ(font.height, -13);
+    EXPECT_EQ(font.weight, 700);
+    EXPECT_EQ(font.italic, 0);
+    EXPECT_EQ(settings.Read("88a_Header", ""), "");
+}
+
+TEST_F(SettingsFiles, WritesAtOnceAndKeepsTheLinesItDoesNotOwn)
+{
+    Put(path_, "; my own notes\n[Other]\nCascade=Off\n\n"
+               "[ZOVCompiler]\nCascade=on\nQUEST.95A_Output=/a\n"
+               "[Last]\nx=1\n");
+    SettingsFile settings(path_);
+    EXPECT_FALSE(ReadAutoCascade(settings)); // "on" in lower case is not "On"
+    EXPECT_EQ(settings.Read("quest.95a_output", ""), "/a");
+    WriteAutoCascade(settings, true);
+    settings.Write("Font", "Arial,-16,400,0");
+    EXPECT_EQ(Slurp(path_), "; my own notes\n[Other]\nCascade=Off\n\n"
+                            "[ZOVCompiler]\nCascade=On\nQUEST.95A_Output=/a\nFont=Arial,-16,400,0\n"
+                            "[Last]\nx=1\n");
+    EXPECT_EQ(ReadDisplayFont(settings).faceName, "Arial");
+
+    const std::string longValue(100, 'v');
+    settings.Write("88a_Header", longValue);
+    EXPECT_NE(Slurp(path_).find(longValue), std::string::npos); // written whole
+    EXPECT_EQ(settings.Read("88a_Header", ""), longValue.substr(0, 79));
+}
+
+TEST_F(SettingsFiles, ASectionIsAddedWhenThereIsNoneAndTheFolderIsMade)
+{
+    const fs::path path = folder_ / "sub" / "ZOV.INI";
+    SettingsFile settings(path.string());
+    settings.Write("Cascade", "Off");
+    EXPECT_EQ(Slurp(path), "[ZOVCompiler]\nCascade=Off\n");
+}
+
+TEST_F(SettingsFiles, ALinkIsWrittenThrough)
+{
+    Put(folder_ / "mine.ini", "[ZOVCompiler]\nFont=Arial,-16,400,0\n");
+    fs::create_symlink("mine.ini", path_);
+    SettingsFile settings(path_);
+    settings.Write("Cascade", "Off");
+    EXPECT_EQ(Picture(folder_.path()), "ZOV.INI link -> mine.ini\nmine.ini file 0644 "
+                                       "'[ZOVCompiler]\nFont=Arial,-16,400,0\nCascade=Off\n'\n");
+}
+
+// A file the editor cannot use as it is stays untouched with nothing beside it; the change
+// holds for the session.
+TEST_F(SettingsFiles, AFileThatCannotBeReadOrWrittenIsNeverReplaced)
+{
+    const std::string userLines = "[ZOVCompiler]\nFont=Arial,-16,400,0\n; my notes\n";
+    struct Case
+    {
+        const char* name;
+        std::function<void()> setUp;
+        SafeFileOptions options;
+        bool asOrdinaryUser = false;
+    };
+    const Case cases[] = {
+        {"unreadable",
+         [&] {
+             Put(path_, userLines);
+             fs::permissions(path_, fs::perms(0222));
+             fs::permissions(folder_.path(), fs::perms(0777));
+         },
+         {},
+         true},
+        {"read-only",
+         [&] {
+             Put(path_, userLines);
+             fs::permissions(path_, fs::perms(0444));
+         },
+         {}},
+        {"a folder", [&] { fs::create_directory(path_); }, {}},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0); }, {}},
+        {"in a folder that cannot be written",
+         [&] {
+             Put(path_, userLines);
+             fs::permissions(path_, fs::perms(0666));
+             fs::permissions(folder_.path(), fs::perms(0555));
+         },
+         {},
+         true},
+        {"on a disk that fills up", [&] { Put(path_, userLines); }, {10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::permissions(folder_.path(), fs::perms(0755));
+        fs::remove_all(path_);
+        c.setUp();
+        const std::string before = Picture(folder_.path());
+        {
+            std::optional<test::AsOrdinaryUser> user;
+            if (c.asOrdinaryUser)
+                user.emplace();
+            SettingsFile settings(path_, c.options);
+            EXPECT_TRUE(ReadAutoCascade(settings));
+            WriteAutoCascade(settings, false);
+            EXPECT_FALSE(ReadAutoCascade(settings)); // for this session
+        }
+        EXPECT_EQ(Picture(folder_.path()), before);
+    }
+}
+
+} // namespace
+} // namespace zov
