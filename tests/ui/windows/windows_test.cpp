@@ -206,8 +206,8 @@ TEST(HintTextEdit, EnterStartsTheNewLineWithTheHintMark)
     EXPECT_EQ(edit.toPlainText(), QStringLiteral(">> \n>> \nfirst\n>> "));
 }
 
-// "Show it to me now!" and a double click open something for every kind with a window; until
-// their own windows exist, the base window with its commands.
+// "Show it to me now!" and a double click open something for every kind with a window, and the
+// base commands work in the windows of the leaves.
 TEST_F(Windows, EveryKindOpensAWindowWithTheBaseCommands)
 {
     Load("[SUBJ] Root\n"
@@ -215,7 +215,7 @@ TEST_F(Windows, EveryKindOpensAWindowWithTheBaseCommands)
          "  [HYPE] Picture\n    C:\\P.PNG\n"
          "  [COMM] Comment\n    `c\n"
          "  [CRED] Credit\n    `c\n"
-         "  [GIFA] Gifa\n    C:\\G.GIF\n"
+         "  [GIFA] Gifa\n\n" // no picture to look for
          "  [LINK] Link\n    Root\n"
          "  [OVER] Overlay\n    1 2\n    C:\\O.PNG\n"
          "  [SOUN] Sound\n    C:\\S.WAV\n"
