@@ -97,19 +97,19 @@ void DocumentCommands::Open()
     document_.outputName = settings_.Read(OutputKey(*path), "");
 }
 
-bool DocumentCommands::Save()
+bool DocumentCommands::SaveFile(bool askWindows)
 {
     if (document_.fileName.empty())
-        return SaveAs();
+        return SaveFileAs(askWindows);
     if (!document_.root) {
         platform_.MessageBox(Owner::Frame(), "There is no outline to save.", "Save", Buttons::Ok,
                              Icon::Stop);
         return false;
     }
-    return SaveToFileName();
+    return SaveToFileName(askWindows);
 }
 
-bool DocumentCommands::SaveAs()
+bool DocumentCommands::SaveFileAs(bool askWindows)
 {
     if (!document_.root) {
         platform_.MessageBox(Owner::Frame(), "There is no outline to save.", "Save As", Buttons::Ok,
@@ -120,7 +120,7 @@ bool DocumentCommands::SaveAs()
     if (!path)
         return false;
     std::string previous = std::exchange(document_.fileName, *path);
-    if (SaveToFileName())
+    if (SaveToFileName(askWindows))
         return true;
     document_.fileName = std::move(previous); // nothing was saved there
     return false;
@@ -128,8 +128,18 @@ bool DocumentCommands::SaveAs()
 
 // A file that cannot be written is no fatal failure: the user hears why and may choose another
 // place; the files on disk and `modified` are as they were.
-bool DocumentCommands::SaveToFileName()
+bool DocumentCommands::WindowsMayStoreEdits()
 {
+    for (HunkWindow* window : frame_.HunkWindows())
+        if (!window->MayStoreEdits())
+            return false;
+    return true;
+}
+
+bool DocumentCommands::SaveToFileName(bool askWindows)
+{
+    if (askWindows && !WindowsMayStoreEdits())
+        return false;
     for (HunkWindow* window : frame_.HunkWindows())
         window->CommitEdits();
     try {
@@ -223,6 +233,8 @@ void DocumentCommands::Version()
 
 bool DocumentCommands::MayClose()
 {
+    if (!WindowsMayStoreEdits())
+        return false;
     // Edits that only a window holds would otherwise vanish without a question.
     for (HunkWindow* window : frame_.HunkWindows()) {
         window->CommitEdits();
@@ -234,7 +246,7 @@ bool DocumentCommands::MayClose()
     switch (platform_.MessageBox(Owner::Frame(), "Do you want to save changes to this file?",
                                  kFrameCaption, Buttons::YesNoCancel, Icon::Stop)) {
     case Button::Yes:
-        return Save(); // a cancelled Save As keeps the editor open
+        return SaveFile(false); // a cancelled Save As keeps the editor open
     case Button::No:
         return true;
     default:

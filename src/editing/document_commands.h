@@ -24,11 +24,12 @@ public:
 
     void New();
     void Open();
-    // False when nothing was saved: no outline, Save As cancelled, or a file that cannot be
-    // written, which a message box (caption "Save") reports with the path and the reason; the
-    // document then stays modified and keeps its fileName.
-    bool Save();
-    bool SaveAs();
+    // False when nothing was saved: no outline, Save As cancelled, an open window whose edits
+    // may not be stored as they stand (MayStoreEdits), or a file that cannot be written, which a
+    // message box (caption "Save") reports with the path and the reason; the document then stays
+    // modified and keeps its fileName.
+    bool Save() { return SaveFile(true); }
+    bool SaveAs() { return SaveFileAs(true); }
     void RenameFile();
     void ShowRoot();
     void InfoHunk();
@@ -36,12 +37,18 @@ public:
     void OutputName();
     void HeaderName();
     void Version();
-    // Before the application closes: the open windows store their edits, then, when the
-    // document is modified, the user is asked whether to save. False keeps the editor open.
+    // Before the application closes: every open window may refuse to store its edits as they
+    // stand, then they store them and, when the document is modified, the user is asked whether
+    // to save. False keeps the editor open.
     bool MayClose();
 
 private:
-    bool SaveToFileName();
+    // `askWindows`: the open windows are asked whether their edits may be stored, once the file
+    // name is known; closing asked them already.
+    bool SaveFile(bool askWindows);
+    bool SaveFileAs(bool askWindows);
+    bool SaveToFileName(bool askWindows);
+    bool WindowsMayStoreEdits();
 
     Document& document_;
     Platform& platform_;

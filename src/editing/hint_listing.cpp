@@ -21,14 +21,17 @@ HintText BuildHintText(const Members& members)
             continue;
         }
         const std::string_view text = member.text();
-        if (text.ends_with('\\')) {
+        const bool last = i + 1 == members.size();
+        // A piece continues on the next line, unless a hunk follows: a reference line always
+        // stands alone.
+        if (text.ends_with('\\') && (last || !members[i + 1].IsHunk())) {
             form.text.append(text.substr(0, text.size() - 1));
             form.text.push_back(' ');
-        } else {
-            form.text += text;
-            if (i + 1 < members.size())
-                form.text.push_back('\n');
+            continue;
         }
+        form.text += text.ends_with('\\') ? text.substr(0, text.size() - 1) : text;
+        if (!last)
+            form.text.push_back('\n');
     }
     return form;
 }
@@ -94,6 +97,14 @@ void HintListing::Store(std::string_view text)
             items.push_back({WrapPiece(line), HintHunk::kNoListed, false});
     });
     hint_->Rebuild(std::move(items));
+}
+
+void HintListing::DropUnplaced()
+{
+    if (!hint_)
+        return;
+    for (std::unique_ptr<Hunk>& dropped : hint_->ReleaseHeldBack())
+        document_.KeepDetached(std::move(dropped));
 }
 
 void HintListing::End()

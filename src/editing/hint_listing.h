@@ -16,8 +16,8 @@ class Document;
 class HintHunk;
 
 // The text form of a hint's members: a text line gives its text (a trailing backslash becomes a
-// blank and the next item continues the line), an embedded hunk the line "HUNK" or ">> HUNK".
-// Lines end with "\n". A hint without members gives ">> ".
+// blank and the next item continues the line, unless that item is a hunk), an embedded hunk the
+// line "HUNK" or ">> HUNK". Lines end with "\n". A hint without members gives ">> ".
 struct HintText
 {
     std::string text;
@@ -48,9 +48,14 @@ public:
     // WrapPiece.
     void Store(std::string_view text);
 
+    // The listed hunks that no reference line placed when the text was last stored leave the
+    // hint and its list at once; the document keeps them like deleted ones.
+    void DropUnplaced();
+
     // Ends the session: the members are listed again, and listed hunks that no reference line
     // placed leave the hint; the document keeps them like deleted ones.
     void End();
+    bool Ended() const { return hint_ == nullptr; }
     // The hint is being destroyed: the session ends without touching it.
     void Abandon() { hint_ = nullptr; }
 

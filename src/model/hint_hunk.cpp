@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace zov {
 
@@ -181,6 +182,29 @@ void HintHunk::Rebuild(std::vector<Item> items)
         listing_->held.push_back(std::move(found->second));
         pool.erase(found);
     }
+}
+
+std::vector<std::unique_ptr<Hunk>> HintHunk::ReleaseHeldBack()
+{
+    std::vector<std::unique_ptr<Hunk>> released;
+    if (!listing_ || listing_->held.empty())
+        return released;
+    std::unordered_set<const Hunk*> held;
+    for (const std::unique_ptr<Hunk>& hunk : listing_->held)
+        held.insert(hunk.get());
+    auto& listed = listing_->listed;
+    for (std::size_t i = listed.size(); i-- > 0;) {
+        if (!held.contains(listed[i]))
+            continue;
+        listed.erase(listed.begin() + static_cast<std::ptrdiff_t>(i));
+        if (window())
+            window()->RemoveEntry(i);
+    }
+    released = std::move(listing_->held);
+    listing_->held.clear();
+    for (std::unique_ptr<Hunk>& hunk : released)
+        SetParent(*hunk, nullptr);
+    return released;
 }
 
 std::vector<std::unique_ptr<Hunk>> HintHunk::CloseListing()

@@ -47,6 +47,9 @@ public:
     static constexpr std::size_t kNoListed = static_cast<std::size_t>(-1);
     // Members become the items; listed hunks that no item names are held back.
     void Rebuild(std::vector<Item> items);
+    // Takes the held-back hunks out of the listing (and the window's list), leaving them without
+    // a parent.
+    std::vector<std::unique_ptr<Hunk>> ReleaseHeldBack();
     // Ends the listing: members are listed again. Gives back the held-back hunks, which are no
     // longer part of the hint.
     std::vector<std::unique_ptr<Hunk>> CloseListing();

@@ -42,6 +42,10 @@ public:
     virtual void HunkDetached() { HunkDestroyed(); }
     // Stores what the window edits into its hunk.
     virtual bool CommitEdits() = 0;
+    // Before the document is saved or the editor closes: whether the window's edits may be
+    // stored as they stand. A window whose edits would lose something asks the user first;
+    // false means not now, and the save or the closing stops.
+    virtual bool MayStoreEdits() { return true; }
     // Whether the user changed what the window edits since it was loaded.
     virtual bool EditedSinceLoad() const { return false; }
     // Asks the window whether it may close and closes it when it may; false when it refused.

@@ -286,6 +286,38 @@ TEST_F(Commands, TheQuestionBeforeClosing)
     EXPECT_TRUE(commands_.MayClose());
 }
 
+// A window whose edits may not be stored as they stand stops Save before anything is written and
+// the closing before the question; when closing saves, the windows are asked only once.
+TEST_F(Commands, AWindowThatMayNotStoreItsEditsStopsSaveAndClosing)
+{
+    platform_.inputs.push_back(Typed("Quest"));
+    commands_.New();
+    const std::string file = (folder_ / "quest.95a").string();
+    document_.fileName = file;
+    document_.modified = true;
+    test::FakeWindow& window = *frame_.windows.front();
+    window.refuseStore = true;
+    frame_.log.clear();
+    EXPECT_FALSE(commands_.Save());
+    EXPECT_FALSE(commands_.MayClose());
+    EXPECT_EQ(frame_.log, (std::vector<std::string>{"may store Quest", "may store Quest"}));
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(platform_.log.size(), 1u); // the title, no question since
+    // Save As asks the windows once the name is chosen.
+    platform_.fileNames.push_back(file);
+    EXPECT_FALSE(commands_.SaveAs());
+    EXPECT_EQ(frame_.log.back(), "may store Quest");
+    EXPECT_FALSE(fs::exists(file));
+
+    window.refuseStore = false;
+    frame_.log.clear();
+    platform_.buttons.push_back(Button::Yes);
+    EXPECT_TRUE(commands_.MayClose());
+    EXPECT_EQ(frame_.log,
+              (std::vector<std::string>{"may store Quest", "commit Quest", "commit Quest"}));
+    EXPECT_EQ(Slurp(file), "[SUBJ] Quest\r\n[INFO] -\r\n");
+}
+
 TEST(AppSettings, FontDescriptionsAndCascade)
 {
     struct Case

@@ -1,4 +1,5 @@
 #include "editing/hint_listing.h"
+#include "fakes/fake_windows.h"
 #include "model/document.h"
 #include "model/hunks.h"
 
@@ -44,6 +45,13 @@ TEST(HintText, TextFormOfTheMembers)
     EXPECT_EQ(form.hunks[0]->title, "A");
     EXPECT_EQ(form.hunks[1]->title, "B");
     EXPECT_EQ(CountReferenceLines(form.text), 2u);
+
+    // A piece cut right before a hunk does not pull the reference line onto its own.
+    HintHunk cut;
+    cut.AppendText(">> cut before a hunk\\");
+    AddTitled(cut, "C");
+    cut.AppendText("ends in a piece\\");
+    EXPECT_EQ(BuildHintText(cut.members()).text, ">> cut before a hunk\nHUNK\nends in a piece ");
 }
 
 TEST(HintText, StoringFollowsTheReferenceLines)
@@ -98,6 +106,34 @@ TEST(HintText, StoringFollowsTheReferenceLines)
         EXPECT_FALSE(hint.IsListing());
         EXPECT_EQ(hint.ListedCount(), 2u - c.dropped.size());
     }
+}
+
+// Dropping the unplaced hunks at once (a save that the user allowed to lose them): they leave
+// the hint and its window's list, the document keeps them, and the placed ones stay.
+TEST(HintText, UnplacedHunksDropOutOfTheListAndTheDocumentKeepsThem)
+{
+    Document document;
+    document.ReplaceRoot(std::make_unique<SubjectHunk>());
+    auto& hint = static_cast<HintHunk&>(document.root->AppendMember(std::make_unique<HintHunk>()));
+    AddTitled(hint, "A");
+    AddTitled(hint, "B");
+    AddTitled(hint, "C");
+    test::FakeHost host;
+    hint.OpenWindow(host);
+    auto& window = *host.windows.front();
+    window.entries = {"COMM: A", "COMM: B", "COMM: C"};
+    HintListing listing(hint, document);
+    Hunk* b = hint.ListedAt(1);
+    listing.Store(">> one\nHUNK\n");
+    listing.DropUnplaced();
+    EXPECT_EQ(Describe(hint.members()), (std::vector<std::string>{"| >> one", "HUNK A"}));
+    EXPECT_EQ(hint.ListedCount(), 1u);
+    EXPECT_EQ(window.entries, std::vector<std::string>{"COMM: A"});
+    EXPECT_EQ(b->parent(), nullptr);
+    EXPECT_FALSE(document.InOutline(*b));
+    EXPECT_EQ(b->title, "B"); // alive, kept by the document
+    listing.End();
+    EXPECT_EQ(hint.ListedCount(), 1u);
 }
 
 TEST(HintText, LongLinesAreStoredThroughWrapPiece)

@@ -38,6 +38,11 @@ public:
         log_.push_back("commit " + hunk->title);
         return true;
     }
+    bool MayStoreEdits() override
+    {
+        log_.push_back("may store " + hunk->title);
+        return !refuseStore;
+    }
     bool EditedSinceLoad() const override { return edited; }
     bool RequestClose() override
     {
@@ -76,6 +81,7 @@ public:
     long selected = -1;
     std::size_t referencesThroughCaret = 0;
     bool refuseClose = false;
+    bool refuseStore = false; // of MayStoreEdits
     TitleDialogForm form;     // of the Add commands
     TitleDialogForm linkForm; // of Add Link
     bool edited = false;
