@@ -3,10 +3,13 @@
 #include "model/hunks.h"
 #include "ui/container_window.h"
 #include "ui/gifa_window.h"
+#include "ui/hint_window.h"
+#include "ui/hyper_png_window.h"
 #include "ui/link_window.h"
 #include "ui/overlay_window.h"
 #include "ui/sound_window.h"
 #include "ui/text_edit_window.h"
+#include "ui/text_window.h"
 
 namespace zov::ui {
 
@@ -14,9 +17,11 @@ HunkWindowBase* MakeHunkWindow(Hunk& hunk, MainWindow& frame)
 {
     switch (hunk.facts().window) {
     case WindowKind::List:
-    case WindowKind::Hint:
-    case WindowKind::HyperPng:
         return new ContainerWindow(static_cast<SubjectHunk&>(hunk), frame);
+    case WindowKind::Hint:
+        return new HintWindow(static_cast<HintHunk&>(hunk), frame);
+    case WindowKind::HyperPng:
+        return new HyperPngWindow(static_cast<HyperPngHunk&>(hunk), frame);
     case WindowKind::TextEdit:
         return new TextEditWindow(hunk, frame);
     case WindowKind::Gifa:
@@ -28,8 +33,7 @@ HunkWindowBase* MakeHunkWindow(Hunk& hunk, MainWindow& frame)
     case WindowKind::Sound:
         return new SoundWindow(static_cast<SoundHunk&>(hunk), frame);
     case WindowKind::Text:
-        // Until the text hunk has a window of its own: the base window with its commands.
-        return new HunkWindowBase(hunk, frame);
+        return new TextWindow(static_cast<TextHunk&>(hunk), frame);
     case WindowKind::None:
         break;
     }

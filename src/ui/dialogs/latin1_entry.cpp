@@ -28,6 +28,13 @@ int Latin1TextEdit::Length() const
     return document()->characterCount() - 1; // the document counts an end mark
 }
 
+QString Latin1TextEdit::RawText() const
+{
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
 int Latin1TextEdit::Room() const
 {
     if (limit_ <= 0)

@@ -44,6 +44,9 @@ public:
     int limit() const { return limit_; }
     // The characters of the text, line breaks included.
     int Length() const;
+    // The text with its hard line breaks as "\n" and every other character as it stands (a
+    // no-break space stays one, as plain text would not keep it).
+    QString RawText() const;
 
     // Inserts the text at the caret, in place of the selection, as far as it fits and without
     // the characters Latin-1 cannot hold. False when not all of it went in.

@@ -228,7 +228,8 @@ TEST_F(Windows, EveryKindOpensAWindowWithTheBaseCommands)
         EXPECT_EQ(window.subWindow()->windowTitle().toStdString(), hunk.title);
         EXPECT_EQ(dynamic_cast<ContainerWindow*>(&window) != nullptr, hunk.IsContainer());
         EXPECT_EQ(dynamic_cast<TextEditWindow*>(&window) != nullptr,
-                  hunk.facts().window == WindowKind::TextEdit);
+                  hunk.facts().window == WindowKind::TextEdit ||
+                      hunk.facts().window == WindowKind::Text);
     }
     At({9}).OpenWindow(frame());
     EXPECT_EQ(Asked(), (std::vector<std::string>{"box Oops: Oops"}));

@@ -1,0 +1,214 @@
+#include "ui/hint_window.h"
+
+#include "editing/hint_listing.h"
+#include "model/document.h"
+#include "model/hint_hunk.h"
+#include "ui/hint_text_edit.h"
+#include "ui/latin1.h"
+#include "ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QListView>
+#include <QTextBlock>
+
+namespace zov::ui {
+namespace {
+
+constexpr const char* kMismatch =
+    "Embedded hunk references do not match.  Do you want to proceed (and risk losing data)?";
+
+bool IsReference(const QTextBlock& line)
+{
+    bool startsHint = false;
+    return IsReferenceLine(FromQt(line.text()), startsHint);
+}
+
+} // namespace
+
+HintWindow::HintWindow(HintHunk& hint, MainWindow& frame)
+    : ContainerWindow(hint, frame), text_(new HintTextEdit(this)),
+      listing_(std::make_unique<HintListing>(hint, frame.document()))
+{
+    text_->setObjectName(QStringLiteral("control_102"));
+    text_->setAccessibleName(ToQt(hint.title));
+    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->SetLimit(kTextLimit);
+    // A tab is no plain text, so the hint's text never needs one: Tab goes to the list.
+    text_->setTabChangesFocus(true);
+    text_->setPlainText(ToQt(listing_->initialText()));
+    text_->moveCursor(QTextCursor::End);
+    text_->document()->setModified(false);
+    setFocusProxy(text_);
+}
+
+HintWindow::~HintWindow() = default;
+
+HintHunk* HintWindow::hint() const
+{
+    return hunk_cast<HintHunk>(hunk());
+}
+
+void HintWindow::HunkDestroyed()
+{
+    listing_->Abandon();
+    ContainerWindow::HunkDestroyed();
+}
+
+void HintWindow::HunkDetached()
+{
+    listing_->End();
+    ContainerWindow::HunkDestroyed();
+}
+
+bool HintWindow::CommitEdits()
+{
+    if (hint() && !listing_->Ended())
+        listing_->Store(FromQt(text_->RawText()));
+    return true;
+}
+
+bool HintWindow::EditedSinceLoad() const
+{
+    return text_->document()->isModified();
+}
+
+bool HintWindow::ReferencesMatch() const
+{
+    return CountReferenceLines(FromQt(text_->RawText())) == hint()->ListedCount();
+}
+
+bool HintWindow::GoOnDespiteMismatch()
+{
+    return frame().platform().MessageBox(Owner::Of(this), kMismatch, "Warning", Buttons::YesNo,
+                                         Icon::Stop) == Button::Yes;
+}
+
+bool HintWindow::MayStoreEdits()
+{
+    if (!hint() || listing_->Ended() || ReferencesMatch())
+        return true;
+    if (!GoOnDespiteMismatch())
+        return false;
+    CommitEdits();
+    listing_->DropUnplaced();
+    return true;
+}
+
+bool HintWindow::MayClose()
+{
+    if (!hint() || listing_->Ended())
+        return true; // closing already
+    if (!ReferencesMatch() && !GoOnDespiteMismatch())
+        return false;
+    CommitEdits();
+    if (EditedSinceLoad())
+        frame().document().modified = true;
+    return true;
+}
+
+void HintWindow::closeEvent(QCloseEvent* event)
+{
+    ContainerWindow::closeEvent(event);
+    // The members are listed again once the close is certain; the hunks that no reference line
+    // placed leave the hint.
+    if (event->isAccepted())
+        listing_->End();
+}
+
+void HintWindow::ApplyFont(const QFont& font)
+{
+    ContainerWindow::ApplyFont(font);
+    text_->setFont(font);
+    text_->update();
+}
+
+void HintWindow::SetCaption(std::string_view caption)
+{
+    ContainerWindow::SetCaption(caption);
+    text_->setAccessibleName(ToQt(caption));
+}
+
+TitleDialogForm HintWindow::NewHunkForm(bool forLink) const
+{
+    return {TitleDialogForm::Kind::Choice, forLink};
+}
+
+bool HintWindow::HandleCommand(int command)
+{
+    if (text_->hasFocus()) {
+        switch (command) {
+        case kCut:
+            text_->cut();
+            return true;
+        case kCopy:
+            text_->copy();
+            return true;
+        case kPaste:
+            text_->paste();
+            return true;
+        case kDelete:
+            text_->textCursor().removeSelectedText();
+            return true;
+        default:
+            break;
+        }
+    }
+    return ContainerWindow::HandleCommand(command);
+}
+
+std::size_t HintWindow::ReferencesThroughCaret() const
+{
+    const QTextBlock caretLine = text_->document()->findBlock(text_->textCursor().selectionEnd());
+    std::size_t references = 0;
+    for (QTextBlock line = text_->document()->begin(); line.isValid(); line = line.next()) {
+        if (IsReference(line))
+            ++references;
+        if (line == caretLine)
+            break;
+    }
+    return references;
+}
+
+void HintWindow::InsertReferenceAtCaret()
+{
+    const QTextBlock caretLine = text_->document()->findBlock(text_->textCursor().selectionEnd());
+    QTextCursor cursor(caretLine);
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    // A break of the program's own, without the hint mark, and never cut by the limit.
+    if (caretLine.length() > 1)
+        cursor.insertBlock();
+    cursor.insertText(QStringLiteral("HUNK"));
+    text_->setTextCursor(cursor);
+    CommitEdits();
+}
+
+QRect HintWindow::ListPlace(const QSize& client) const
+{
+    const int top = TextHeight(client.height());
+    return {-1, top, client.width() + 2, client.height() - top};
+}
+
+void HintWindow::resizeEvent(QResizeEvent* event)
+{
+    ContainerWindow::resizeEvent(event);
+    text_->setGeometry(-1, -1, width() + 2, TextHeight(height()));
+}
+
+void HintWindow::focusInEvent(QFocusEvent* event)
+{
+    HunkWindowBase::focusInEvent(event);
+    text_->setFocus();
+}
+
+bool HintWindow::focusNextPrevChild(bool)
+{
+    if (text_->hasFocus())
+        list()->setFocus(Qt::TabFocusReason);
+    else
+        text_->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+} // namespace zov::ui

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/text_edit_window.h"
+
+class QCheckBox;
+
+namespace zov {
+class TextHunk;
+}
+
+namespace zov::ui {
+
+// The window of a text hunk: its text in a wrapping edit (control 102) or a non-wrapping one
+// with horizontal scrolling, as the hunk is word-wrapped or not, above the check boxes
+// "Monospaced" (202) and "Word-wrapped" (201). Each check box changes its flag at once and marks
+// the document modified; Word-wrapped carries the whole text over to the other edit. Storing,
+// the question before closing and the text commands work on the edit shown.
+class TextWindow : public TextEditWindow
+{
+    Q_OBJECT
+
+public:
+    TextWindow(TextHunk& text, MainWindow& frame);
+
+    // Both edits take the font, or the system's fixed-pitch font while the hunk is monospaced.
+    void ApplyFont(const QFont& font) override;
+    // Either edit, the one left by Word-wrapped included, was modified since loading.
+    bool EditedSinceLoad() const override;
+
+    Latin1TextEdit* wrappedEdit() const { return wrapped_; }
+    Latin1TextEdit* unwrappedEdit() const { return unwrapped_; }
+    QCheckBox* monospacedBox() const { return monospaced_; }
+    QCheckBox* wordWrappedBox() const { return wordWrapped_; }
+
+protected:
+    // Above the check boxes, 30 pixels shorter than the client area.
+    QRect EditPlace(const QSize& client) const override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    TextWindow(TextHunk& text, MainWindow& frame, Latin1TextEdit* wrapped,
+               Latin1TextEdit* unwrapped);
+    TextHunk* text() const;
+    void MonospacedClicked(bool checked);
+    void WordWrappedClicked(bool checked);
+
+    Latin1TextEdit* wrapped_;
+    Latin1TextEdit* unwrapped_;
+    QCheckBox* monospaced_;
+    QCheckBox* wordWrapped_;
+    bool leftEdited_ = false; // the edit that Word-wrapped left had been modified
+};
+
+} // namespace zov::ui
