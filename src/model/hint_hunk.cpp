@@ -35,10 +35,20 @@ bool HintHunk::ListedIndexOf(const Hunk& child, std::size_t& index) const
     return true;
 }
 
+void HintHunk::RefreshIfKindChanged(bool wasNested)
+{
+    if (IsNested() == wasNested)
+        return;
+    if (auto* container = hunk_cast<SubjectHunk>(parent()))
+        RefreshEntry(*this, *container);
+}
+
 void HintHunk::AppendListed(std::unique_ptr<Hunk> hunk)
 {
     if (!listing_) {
+        const bool wasNested = IsNested();
         SubjectHunk::AppendListed(std::move(hunk));
+        RefreshIfKindChanged(wasNested);
         return;
     }
     InsertListed(listing_->listed.size(), std::move(hunk));
@@ -47,7 +57,9 @@ void HintHunk::AppendListed(std::unique_ptr<Hunk> hunk)
 void HintHunk::InsertListed(std::size_t index, std::unique_ptr<Hunk> hunk)
 {
     if (!listing_) {
+        const bool wasNested = IsNested();
         SubjectHunk::InsertListed(index, std::move(hunk));
+        RefreshIfKindChanged(wasNested);
         return;
     }
     auto& listed = listing_->listed;
@@ -78,16 +90,19 @@ std::unique_ptr<Hunk> HintHunk::TakeOwned(Hunk& hunk)
 
 std::unique_ptr<Hunk> HintHunk::ReleaseListed(std::size_t index)
 {
-    if (!listing_)
-        return SubjectHunk::ReleaseListed(index);
-    auto& listed = listing_->listed;
-    if (index >= listed.size())
-        return nullptr;
-    Hunk& leaving = *listed[index];
-    listed.erase(listed.begin() + static_cast<std::ptrdiff_t>(index));
-    std::unique_ptr<Hunk> taken = TakeOwned(leaving);
-    if (window())
-        window()->RemoveEntry(index);
+    const bool wasNested = IsNested();
+    std::unique_ptr<Hunk> taken;
+    if (!listing_) {
+        taken = SubjectHunk::ReleaseListed(index);
+    } else if (index < listing_->listed.size()) {
+        auto& listed = listing_->listed;
+        Hunk& leaving = *listed[index];
+        listed.erase(listed.begin() + static_cast<std::ptrdiff_t>(index));
+        taken = TakeOwned(leaving);
+        if (window())
+            window()->RemoveEntry(index);
+    }
+    RefreshIfKindChanged(wasNested);
     return taken;
 }
 
@@ -146,6 +161,7 @@ void HintHunk::Rebuild(std::vector<Item> items)
 {
     if (!listing_)
         OpenListing();
+    const bool wasNested = IsNested();
     // Every hunk the hint owns goes into a pool; the references take them out again.
     std::unordered_map<const Hunk*, std::unique_ptr<Hunk>> pool;
     for (std::unique_ptr<Hunk>& owned : ReleaseAllMembers()) {
@@ -182,6 +198,7 @@ void HintHunk::Rebuild(std::vector<Item> items)
         listing_->held.push_back(std::move(found->second));
         pool.erase(found);
     }
+    RefreshIfKindChanged(wasNested);
 }
 
 std::vector<std::unique_ptr<Hunk>> HintHunk::ReleaseHeldBack()

@@ -54,7 +54,14 @@ public:
     // longer part of the hint.
     std::vector<std::unique_ptr<Hunk>> CloseListing();
 
+    // A nested hint ("NEST"): at least one member is a hunk.
+    bool IsNested() const { return HunkCount() > 0; }
+
 private:
+    // The hint's entry in its parent's open window shows its kind code, which follows the
+    // members: redrawn when they turned the hint from a plain hint into a nested one or back.
+    void RefreshIfKindChanged(bool wasNested);
+
     struct Listing
     {
         std::vector<Hunk*> listed;

@@ -2,6 +2,7 @@
 #include "fakes/fake_windows.h"
 #include "model/document.h"
 #include "model/hunks.h"
+#include "model/text_ops.h"
 
 #include <gtest/gtest.h>
 
@@ -89,10 +90,16 @@ TEST(HintText, StoringFollowsTheReferenceLines)
         hint.AppendText(">> old text");
         AddTitled(hint, "A");
         AddTitled(hint, "B");
+        test::FakeHost host;
+        document.root->OpenWindow(host);
+        std::vector<std::string>& rootEntries = host.windows.front()->entries;
+        rootEntries = {DisplayLine(hint)};
         HintListing listing(hint, document);
         EXPECT_EQ(listing.initialText(), ">> old text\nHUNK\nHUNK\n");
         listing.Store(c.text);
         EXPECT_EQ(Describe(hint.members()), c.members);
+        // The parent's window shows the kind code the members give, "NEST" or "HINT".
+        EXPECT_EQ(rootEntries.front(), DisplayLine(hint));
         // Listed hunks without a reference line stay listed until the session ends, and then
         // leave the hint (the document keeps them).
         std::vector<std::string> dropped;
