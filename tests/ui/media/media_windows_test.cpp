@@ -1,4 +1,5 @@
-// The GIFa, link, overlay and sound windows, driven through the frame as a user reaches them.
+// The GIFa, link, overlay and sound windows, driven through the frame as a user reaches them, and
+// where the controls of every window with more than one sit.
 
 #include "app/zovedit/editor.h"
 #include "fakes/scripted_platform.h"
@@ -6,11 +7,14 @@
 #include "model/hunks.h"
 #include "ui/button_strip.h"
 #include "ui/gifa_window.h"
+#include "ui/hint_window.h"
+#include "ui/hyper_png_window.h"
 #include "ui/latin1.h"
 #include "ui/link_window.h"
 #include "ui/main_window.h"
 #include "ui/overlay_window.h"
 #include "ui/sound_window.h"
+#include "ui/text_window.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -393,6 +397,9 @@ TEST_F(MediaWindows, ControlsSitWhereTheyBelongAndTheTextsTakeTheFont)
     auto& link = Add<LinkHunk>(HunkKind::Link, "See");
     auto& overlay = Add<OverlayHunk>(HunkKind::Overlay, "Flag");
     auto& sound = Add<SoundHunk>(HunkKind::Sound, "Creak");
+    auto& picture = Add<HyperPngHunk>(HunkKind::HyperPng, "Picture");
+    auto& hint = Add<HintHunk>(HunkKind::Hint, "Hint");
+    auto& text = Add<TextHunk>(HunkKind::Text, "Text");
     struct Control
     {
         const char* name;
@@ -416,6 +423,17 @@ TEST_F(MediaWindows, ControlsSitWhereTheyBelongAndTheTextsTakeTheFont)
           strip[1],
           {"control_104", {0, 0, 75, 25}, false},
           {"targetPoint", {85, 0, 315, 22}, true}}},
+        // The list keeps the platform's font.
+        {Open<HyperPngWindow>(picture),
+         {strip[0], strip[1], {"control_101", {-1, -1, 402, 277}, false}}},
+        // Three quarters of the height for the text, the rest for the list.
+        {Open<HintWindow>(hint),
+         {{"control_102", {-1, -1, 402, 225}, true}, {"control_101", {-1, 225, 402, 75}, true}}},
+        {Open<TextWindow>(text),
+         {{"control_102", {-1, -1, 402, 270}, true},
+          {"unwrappedText", {-1, -1, 402, 270}, true},
+          {"control_202", {10, 275, 175, 20}, false},
+          {"control_201", {200, 275, 175, 20}, false}}},
     };
     platform_.fonts.push_back(FontRecord{20, 400, 1, "DejaVu Sans"});
     frame().Dispatch(kSetFont);
