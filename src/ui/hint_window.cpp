@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QListView>
+#include <QMdiSubWindow>
 #include <QTextBlock>
 
 namespace zov::ui {
@@ -87,7 +88,8 @@ bool HintWindow::GoOnDespiteMismatch()
 
 bool HintWindow::MayStoreEdits()
 {
-    if (!hint() || listing_->Ended() || ReferencesMatch())
+    // A hint taken out of the outline is not saved: nothing of it can be lost there.
+    if (!hint() || listing_->Ended() || !frame().document().InOutline(*hint()) || ReferencesMatch())
         return true;
     if (!GoOnDespiteMismatch())
         return false;
@@ -200,6 +202,22 @@ void HintWindow::focusInEvent(QFocusEvent* event)
 {
     HunkWindowBase::focusInEvent(event);
     text_->setFocus();
+}
+
+void HintWindow::showEvent(QShowEvent* event)
+{
+    ContainerWindow::showEvent(event);
+    QMdiSubWindow* sub = subWindow();
+    if (!sub || activationWatched_)
+        return;
+    activationWatched_ = true;
+    // The area gives an activated window's focus back to the control that had it last: here the
+    // text takes it, whenever the window does.
+    connect(sub, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates before, Qt::WindowStates now) {
+                if ((now & Qt::WindowActive) && !(before & Qt::WindowActive))
+                    text_->setFocus();
+            });
 }
 
 bool HintWindow::focusNextPrevChild(bool)

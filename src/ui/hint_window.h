@@ -60,6 +60,7 @@ protected:
     QRect ListPlace(const QSize& client) const override;
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -72,6 +73,7 @@ private:
 
     HintTextEdit* text_;
     std::unique_ptr<HintListing> listing_;
+    bool activationWatched_ = false;
 };
 
 } // namespace zov::ui

@@ -261,6 +261,12 @@ TEST_F(HintWindows, TabMovesTheFocusAndTheEditCommandsFollowIt)
     Key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(Focused(), window.text());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral(">> some words"));
+
+    // Left with the focus in the list, the window gives it to the text when it is activated.
+    Key(Qt::Key_Tab);
+    ListWindow(*document().root);
+    frame().mdiArea()->setActiveSubWindow(window.subWindow());
+    EXPECT_EQ(Focused(), window.text());
 }
 
 // A hint deleted, or its outline replaced, while its window is open and holds a pasted hunk
