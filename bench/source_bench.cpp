@@ -52,6 +52,7 @@ struct Measure
 {
     double read = 0;
     double write = 0;
+    double replace = 0; // what New or Open waits for while the outline goes
     std::size_t peak = 0;
 };
 
@@ -67,6 +68,9 @@ Measure ReadAndWrite(const fs::path& from, const fs::path& to)
         start = Clock::now();
         zov::WriteDocumentFile(document, to.string());
         measure.write = Seconds(start);
+        start = Clock::now();
+        document.ReplaceRoot(std::make_unique<zov::SubjectHunk>());
+        measure.replace = Seconds(start);
     }
     measure.peak = zov::bench::PeakBytes();
     return measure;
@@ -93,14 +97,14 @@ int main(int argc, char** argv)
     const fs::path copy = folder / "copy.95a";
     const fs::path written = folder / "written.95a";
 
-    std::printf("%-10s %10s %9s %9s %9s %9s %10s %10s %9s\n", "outline", "file MB", "copy s",
-                "read s", "write s", "r+w/copy", "peak MB", "peak/file", "s per MB");
+    std::printf("%-10s %10s %9s %9s %9s %9s %9s %10s %10s %9s\n", "outline", "file MB", "copy s",
+                "read s", "write s", "replace s", "r+w/copy", "peak MB", "peak/file", "s per MB");
     auto row = [&](const std::string& name, const fs::path& file) {
         const double size = static_cast<double>(fs::file_size(file));
         // Warm the page cache, then take the best of three for every figure.
         LineCopy(file, copy);
         double best = 1e9;
-        Measure fastest{1e9, 1e9, 0};
+        Measure fastest{1e9, 1e9, 0, 0};
         for (int run = 0; run < 3; ++run) {
             best = std::min(best, LineCopy(file, copy));
             const Measure m = ReadAndWrite(file, written);
@@ -111,9 +115,9 @@ int main(int argc, char** argv)
         if (fs::file_size(written) != fs::file_size(file))
             std::printf("(the written file differs from the one read)\n");
         const double mb = size / 1e6;
-        std::printf("%-10s %10.1f %9.3f %9.3f %9.3f %9.2f %10.1f %10.2f %9.4f\n", name.c_str(), mb,
-                    best, fastest.read, fastest.write, (fastest.read + fastest.write) / best,
-                    static_cast<double>(fastest.peak) / 1e6,
+        std::printf("%-10s %10.1f %9.3f %9.3f %9.3f %9.3f %9.2f %10.1f %10.2f %9.4f\n",
+                    name.c_str(), mb, best, fastest.read, fastest.write, fastest.replace,
+                    (fastest.read + fastest.write) / best, static_cast<double>(fastest.peak) / 1e6,
                     static_cast<double>(fastest.peak) / size, (fastest.read + fastest.write) / mb);
         std::fflush(stdout);
     };

@@ -1,11 +1,42 @@
 #include "model/document.h"
 
+#include "model/outline_walk.h"
+
 namespace zov {
 
 Document::Document() : versionHunk(MakeVersionHunk()), infoHunk(std::make_unique<InfoHunk>()) {}
 
+namespace {
+
+// From this many hunks on, a replaced outline is destroyed on a thread of its own.
+constexpr std::size_t kDisposeAside = 20000;
+
+// Closes the window of every hunk of the subtree, at once and without storing edits; the hunks
+// live on. Returns how many hunks the subtree holds.
+std::size_t DiscardWindows(Hunk& top)
+{
+    std::size_t count = 0;
+    ForEachHunk(top, [&](Hunk& hunk, std::size_t) {
+        hunk.DiscardWindow();
+        ++count;
+    });
+    return count;
+}
+
+// What goes when an outline is replaced; the texts last.
+struct Remains
+{
+    TextArena texts;
+    std::unique_ptr<Hunk> root;
+    std::vector<std::unique_ptr<Hunk>> detached;
+};
+
+} // namespace
+
 Document::~Document()
 {
+    if (disposal_.joinable())
+        disposal_.join();
     // Links anywhere may point anywhere: destroy everything together, the outline first.
     root.reset();
     detached_.clear();
@@ -13,23 +44,24 @@ Document::~Document()
 
 void Document::ReplaceRoot(std::unique_ptr<Hunk> newRoot)
 {
-    // Windows still open on detached hunks close first, while the outline that they may show
-    // (a detached link's target) still stands.
-    std::vector<Hunk*> pending;
-    for (const std::unique_ptr<Hunk>& kept : detached_)
-        pending.push_back(kept.get());
-    while (!pending.empty()) {
-        Hunk* next = pending.back();
-        pending.pop_back();
-        next->DiscardWindow();
-        for (const Member& member : next->members())
-            if (Hunk* child = member.hunk())
-                pending.push_back(child);
-    }
-    root.reset();
+    // Every window of the old outline closes first, here, while the whole outline still stands
+    // (a detached link's window shows its target's titles). Closing a hint's window may hand
+    // hunks it held back to the detached ones, which are then visited too.
+    std::size_t count = root ? DiscardWindows(*root) : 0;
+    for (std::size_t i = 0; i < detached_.size(); ++i)
+        count += DiscardWindows(*detached_[i]);
+    auto remains = std::make_unique<Remains>();
+    remains->texts = std::move(texts);
+    remains->root = std::move(root);
+    remains->detached = std::move(detached_);
+    texts = TextArena();
     detached_.clear();
-    texts.Clear();
     root = std::move(newRoot);
+    if (count < kDisposeAside)
+        return; // small enough to go at once
+    if (disposal_.joinable())
+        disposal_.join();
+    disposal_ = std::thread([gone = std::move(remains)]() mutable { gone.reset(); });
 }
 
 void Document::KeepDetached(std::unique_ptr<Hunk> hunk)

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zov {
@@ -20,9 +21,11 @@ public:
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
-    // Closes the windows still open on hunks that were taken out of the outline, destroys the
-    // outline and those hunks, gives back the text of their lines, and puts `newRoot` in its
-    // place; none leaves the document without an outline.
+    // Closes every window still open on the outline and on the hunks that were taken out of it,
+    // destroys them all, gives back the text of their lines, and puts `newRoot` in its place;
+    // none leaves the document without an outline. A large outline is destroyed on a thread of
+    // its own, so that the caller does not wait for it: it has no window left by then, and
+    // nothing may refer to any of its hunks.
     void ReplaceRoot(std::unique_ptr<Hunk> newRoot);
 
     // Keeps a hunk that was taken out of the outline alive until the outline is replaced, so
@@ -45,6 +48,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<Hunk>> detached_;
+    std::thread disposal_; // destroying the outline replaced last, when it was large
 };
 
 } // namespace zov

@@ -16,6 +16,8 @@ public:
     TextArena() = default;
     TextArena(const TextArena&) = delete;
     TextArena& operator=(const TextArena&) = delete;
+    TextArena(TextArena&&) noexcept = default;
+    TextArena& operator=(TextArena&&) noexcept = default;
 
     // A copy of the text that lives as long as the arena (or until Clear).
     std::string_view Store(std::string_view text);

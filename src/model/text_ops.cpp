@@ -178,13 +178,19 @@ std::optional<TitleSuffix> FindHotSpotSuffix(std::string_view title)
     return TitleSuffix{spot, start};
 }
 
+void AppendDisplayLine(std::string& out, const Hunk& hunk)
+{
+    out += hunk.KindCode();
+    out += ": ";
+    out += hunk.title;
+    if (!hunk.hotSpot.IsZero())
+        out += HotSpotSuffix(hunk.hotSpot);
+}
+
 std::string DisplayLine(const Hunk& hunk)
 {
-    std::string line = hunk.KindCode();
-    line += ": ";
-    line += hunk.title;
-    if (!hunk.hotSpot.IsZero())
-        line += HotSpotSuffix(hunk.hotSpot);
+    std::string line;
+    AppendDisplayLine(line, hunk);
     return line;
 }
 

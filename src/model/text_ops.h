@@ -60,5 +60,7 @@ std::optional<TitleSuffix> FindHotSpotSuffix(std::string_view title);
 // KindCode, ": ", the title and the hot-spot suffix when there is a hot spot: the hunk's line in
 // the list windows.
 std::string DisplayLine(const Hunk& hunk);
+// The same line, appended to `out`.
+void AppendDisplayLine(std::string& out, const Hunk& hunk);
 
 } // namespace zov

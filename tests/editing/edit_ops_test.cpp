@@ -207,7 +207,7 @@ TEST_F(EditOps, WindowsOnDetachedHunksRefuseWhatWouldAddToThem)
     // A new outline closes them first, while the outline they might show still stands.
     host_.log.clear();
     document_.ReplaceRoot(std::make_unique<SubjectHunk>());
-    EXPECT_EQ(host_.log, (std::vector<std::string>{"discard Note", "discard Inner"}));
+    EXPECT_EQ(host_.log, (std::vector<std::string>{"discard Inner", "discard Note"}));
 }
 
 } // namespace

@@ -166,6 +166,28 @@ TEST(Hunk, OpenWindowShowsAnExistingWindowOrCreatesOne)
     host.windows[0]->hunk = nullptr; // as a window that went away would
 }
 
+// A large outline goes on a thread of its own once its windows are closed; its replacement is
+// there at once, and the next replacement waits for nothing the first one left.
+TEST(Hunk, ReplacingALargeOutlineClosesItsWindowsFirst)
+{
+    FakeHost host;
+    Document document;
+    for (int round = 0; round < 2; ++round) {
+        document.ReplaceRoot(std::make_unique<SubjectHunk>());
+        Hunk& root = *document.root;
+        for (int i = 0; i < 30000; ++i)
+            Add<CommentHunk>(root, "c").AppendText("a line of text", document.texts);
+        Hunk& shown = *root.members()[123].hunk();
+        shown.title = "shown";
+        shown.OpenWindow(host);
+        document.KeepDetached(root.ReleaseMember(7));
+        host.log.clear();
+        document.ReplaceRoot(std::make_unique<SubjectHunk>());
+        EXPECT_EQ(host.log, std::vector<std::string>{"discard shown"});
+        EXPECT_TRUE(document.root->members().empty());
+    }
+}
+
 TEST(Hunk, DestroyingAHunkClosesEveryWindowOfItsSubtree)
 {
     FakeHost host;

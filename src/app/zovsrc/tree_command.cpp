@@ -2,26 +2,44 @@
 #include "load.h"
 
 #include "model/hunks.h"
+#include "model/outline_walk.h"
 #include "model/text_ops.h"
 
 namespace zov::cli {
 namespace {
 
-void PrintHunk(const Hunk& hunk, std::size_t depth, std::ostream& out)
+// One line per hunk, indented two blanks per level, in document order; a link's line names
+// the titles down to its target. The lines are built in one buffer and written in large pieces,
+// and the walk needs no recursion however deep the outline.
+void PrintOutline(Hunk& root, std::ostream& out)
 {
-    out << std::string(2 * depth, ' ') << (hunk.startsHint ? ">> " : "") << DisplayLine(hunk);
-    if (const auto* link = hunk_cast<LinkHunk>(&hunk); link && link->target) {
-        out << " -> ";
-        const char* separator = "";
-        for (const Hunk* step : TargetChain(*link)) {
-            out << separator << step->title;
-            separator = " / ";
+    std::string buffer;
+    std::vector<const Hunk*> chain;
+    auto flush = [&] {
+        out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        buffer.clear();
+    };
+    ForEachHunk(root, [&](const Hunk& hunk, std::size_t depth) {
+        buffer.append(2 * depth, ' ');
+        if (hunk.startsHint)
+            buffer += ">> ";
+        AppendDisplayLine(buffer, hunk);
+        if (const auto* link = hunk_cast<LinkHunk>(&hunk); link && link->target) {
+            chain.clear();
+            for (const Hunk* step = link->target; step; step = step->parent())
+                chain.push_back(step);
+            buffer += " -> ";
+            for (auto step = chain.rbegin(); step != chain.rend(); ++step) {
+                if (step != chain.rbegin())
+                    buffer += " / ";
+                buffer += (*step)->title;
+            }
         }
-    }
-    out << '\n';
-    for (const Member& member : hunk.members())
-        if (const Hunk* child = member.hunk())
-            PrintHunk(*child, depth + 1, out);
+        buffer += '\n';
+        if (buffer.size() >= (1 << 16))
+            flush();
+    });
+    flush();
 }
 
 } // namespace
@@ -35,7 +53,7 @@ int RunTree(const Args& args, std::ostream& out, std::ostream& err)
     Document& document = *owned;
     if (!LoadDocument(document, args[0], err))
         return 2;
-    PrintHunk(*document.root, 0, out);
+    PrintOutline(*document.root, out);
     const InfoHunk& info = *document.infoHunk;
     out << "author: " << info.author << '\n'
         << "publisher: " << info.publisher << '\n'
