@@ -2,6 +2,7 @@
 
 #include "app/zovedit/editor_application.h"
 #include "app/zovedit/runtime_error_hook.h"
+#include "editing/recent_files.h"
 #include "editing/settings_file.h"
 #include "source/source_error.h"
 #include "source/source_reader.h"
@@ -10,14 +11,53 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
 
 namespace zov::app {
 
-Editor::Editor(Platform& platform, Settings& settings, std::string backupPath)
-    : platform_(platform), frame_(std::make_unique<ui::MainWindow>(document_, platform, settings)),
-      backup_(document_, platform, std::move(backupPath))
+std::string RecoveryFolder()
 {
+    return std::filesystem::path(SettingsFile::DefaultPath()).parent_path().string();
+}
+
+Editor::Editor(Platform& platform, Settings& settings, std::string backupPath,
+               const std::string& recoveryFolder)
+    : platform_(platform), settings_(settings),
+      frame_(std::make_unique<ui::MainWindow>(document_, platform, settings)),
+      backup_(document_, platform, std::move(backupPath)), recovery_(recoveryFolder)
+{
+    recoveryTimer_.setInterval(kRecoveryInterval);
+    QObject::connect(&recoveryTimer_, &QTimer::timeout, frame_.get(), [this] {
+        try {
+            KeepRecoveryCopy();
+        } catch (const std::exception& failure) {
+            ui::Fatal(failure.what());
+        }
+    });
+    recoveryTimer_.start();
+}
+
+Editor::~Editor()
+{
+    recoveryTimer_.stop();
+    recovery_.Remove();
+}
+
+bool Editor::OfferRecovery()
+{
+    return zov::OfferRecovery(recovery_, document_, platform_, *frame_);
+}
+
+void Editor::KeepRecoveryCopy()
+{
+    try {
+        recovery_.Update(document_);
+    } catch (const SourceError& error) {
+        if (!recoveryFailureTold_)
+            std::fprintf(stderr, "zovedit: no recovery copy: %s\n", error.what());
+        recoveryFailureTold_ = true;
+    }
 }
 
 bool Editor::OpenCommandLineFile(const std::string& path)
@@ -40,6 +80,7 @@ bool Editor::OpenCommandLineFile(const std::string& path)
     document_.modified = false;
     if (document_.root)
         document_.root->OpenWindow(*frame_);
+    AddRecentFile(settings_, path);
     return true;
 }
 
@@ -86,7 +127,8 @@ int RunEditor(int argc, char** argv)
 
     editor.frame().resize(900, 650);
     editor.frame().show();
-    if (argc > 1 && argv[1][0] != '\0' && !editor.OpenCommandLineFile(argv[1]))
+    const bool restored = editor.OfferRecovery();
+    if (!restored && argc > 1 && argv[1][0] != '\0' && !editor.OpenCommandLineFile(argv[1]))
         return 1;
     try {
         application.exec();
