@@ -14,10 +14,11 @@ void WriteRecentFiles(Settings& settings, const std::vector<std::string>& files)
     settings.WriteSection(std::string(kRecentFilesSection), entries);
 }
 
-bool Storable(std::string_view path)
+// The settings file trims the ends of a value and ends it at a line break.
+bool Storable(std::string_view absolutePath)
 {
-    return !path.empty() && path.find_first_of("\r\n") == std::string_view::npos &&
-           path.front() != ' ' && path.front() != '\t' && path.back() != ' ' && path.back() != '\t';
+    return !absolutePath.empty() && absolutePath.find_first_of("\r\n") == std::string_view::npos &&
+           absolutePath.back() != ' ' && absolutePath.back() != '\t';
 }
 
 } // namespace

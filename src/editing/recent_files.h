@@ -18,8 +18,7 @@ inline constexpr std::size_t kRecentFileCount = 8;
 std::vector<std::string> ReadRecentFiles(Settings& settings);
 
 // The file goes to the top of the list, as an absolute path, once; the ninth falls off. A path
-// that the list could not give back as it is (a line break in it, a blank at either end) stays
-// out.
+// that the list could not give back as it is (a line break in it, a blank at its end) stays out.
 void AddRecentFile(Settings& settings, std::string_view path);
 void RemoveRecentFile(Settings& settings, std::string_view path);
 

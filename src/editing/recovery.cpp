@@ -234,11 +234,12 @@ std::optional<LeftCopy> RecoveryCopy::Left()
 
 void RecoveryCopy::Restore(Document& document)
 {
-    std::optional<RecoveryNote> note = ReadNote(path_);
+    std::optional<RecoveryNote> note;
     try {
+        ReadDocumentFile(document, path_);
+        note = ReadNote(path_);
         if (!note)
             throw SourceError("cannot read '" + path_ + "': it is no recovery copy");
-        ReadDocumentFile(document, path_);
     } catch (const SourceError&) {
         document.ReplaceRoot(nullptr);
         throw;

@@ -7,6 +7,7 @@
 #include "model/window_host.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,12 @@ public:
         return true;
     }
     bool EditedSinceLoad() const override { return edited; }
+    bool UnstoredLines(std::vector<std::string>& lines) const override
+    {
+        if (unstored)
+            lines = *unstored;
+        return unstored.has_value();
+    }
     bool RequestClose() override
     {
         log_.push_back("close " + hunk->title);
@@ -79,6 +86,7 @@ public:
     TitleDialogForm form;     // of the Add commands
     TitleDialogForm linkForm; // of Add Link
     bool edited = false;
+    std::optional<std::vector<std::string>> unstored; // text typed and not stored
 
 private:
     std::vector<std::string>& log_;
