@@ -15,7 +15,8 @@
 #include <fstream>
 #include <functional>
 #include <new>
-#include <sstream>
+#include <streambuf>
+#include <string_view>
 
 namespace zov {
 namespace {
@@ -105,6 +106,33 @@ std::optional<RecoveryNote> ReadNote(const std::string& path)
     return note;
 }
 
+// A stream that keeps nothing of what it is given but a digest of it.
+class DigestBuffer : public std::streambuf
+{
+public:
+    std::size_t digest() const { return digest_; }
+
+protected:
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override
+    {
+        const std::size_t part =
+            std::hash<std::string_view>{}(std::string_view(bytes, static_cast<std::size_t>(count)));
+        digest_ = (digest_ ^ part) * 0x100000001b3ULL + static_cast<std::size_t>(count);
+        return count;
+    }
+    int_type overflow(int_type c) override
+    {
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            const char byte = traits_type::to_char_type(c);
+            xsputn(&byte, 1);
+        }
+        return traits_type::not_eof(c);
+    }
+
+private:
+    std::size_t digest_ = 0xcbf29ce484222325ULL;
+};
+
 std::string SlotName(int slot)
 {
     return slot == 0 ? "ZOV-RECOVERY.95a" : "ZOV-RECOVERY-" + std::to_string(slot + 1) + ".95a";
@@ -192,16 +220,21 @@ void RecoveryCopy::Update(Document& document)
         Remove();
         return;
     }
-    std::ostringstream out;
-    out << Heading(document);
-    WriteDocument(document, out, &unstored);
-    const std::string text = std::move(out).str();
-    const std::size_t digest = std::hash<std::string>{}(text);
+    // The text is made twice when it changed rather than held in memory: the outline may be
+    // large, and most steps find the text they wrote last.
+    const std::string heading = Heading(document);
+    const auto write = [&](std::ostream& out) {
+        out << heading;
+        WriteDocument(document, out, &unstored);
+    };
+    DigestBuffer digestBuffer;
+    std::ostream digestStream(&digestBuffer);
+    write(digestStream);
     std::error_code error;
-    if (written_ == digest && fs::exists(path_, error))
+    if (written_ == digestBuffer.digest() && fs::exists(path_, error))
         return;
-    WriteFileSafely(path_, text, options_);
-    written_ = digest;
+    WriteFileSafely(path_, write, options_);
+    written_ = digestBuffer.digest();
 }
 
 void RecoveryCopy::Remove()

@@ -9,6 +9,8 @@
 #include "ui/fatal.h"
 #include "ui/qt_platform.h"
 
+#include <QAction>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +38,11 @@ Editor::Editor(Platform& platform, Settings& settings, std::string backupPath,
         }
     });
     recoveryTimer_.start();
+    // Right after a save the copy goes (or holds what could not be saved), so that a crash in
+    // the next minute offers no copy of work that a file already holds.
+    for (int command : {ui::kSave, ui::kSaveAs})
+        QObject::connect(frame_->action(command), &QAction::triggered, frame_.get(),
+                         [this] { KeepRecoveryCopy(); });
 }
 
 Editor::~Editor()
@@ -127,9 +134,15 @@ int RunEditor(int argc, char** argv)
 
     editor.frame().resize(900, 650);
     editor.frame().show();
-    const bool restored = editor.OfferRecovery();
-    if (!restored && argc > 1 && argv[1][0] != '\0' && !editor.OpenCommandLineFile(argv[1]))
+    const bool commandLineFile = argc > 1 && argv[1][0] != '\0';
+    // Unsaved work comes first: once restored, the command-line file does not replace it.
+    if (editor.OfferRecovery()) {
+        if (commandLineFile)
+            std::fprintf(stderr, "zovedit: %s not opened: the recovered outline was restored\n",
+                         argv[1]);
+    } else if (commandLineFile && !editor.OpenCommandLineFile(argv[1])) {
         return 1;
+    }
     try {
         application.exec();
     } catch (const std::exception& failure) {

@@ -142,7 +142,7 @@ protected:
 };
 
 // The timer writes the copy with what the window holds; the window, its hunk and `modified`
-// stay as they were. Exit with No in the closing question removes the copy.
+// stay as they were. A save removes the copy, and so does Exit with No in the closing question.
 TEST_F(Recovery, TheTimerKeepsTheTypedTextAndAnExitWithoutSavingRemovesTheCopy)
 {
     ASSERT_TRUE(editor_->OpenCommandLineFile(quest_));
@@ -155,6 +155,15 @@ TEST_F(Recovery, TheTimerKeepsTheTypedTextAndAnExitWithoutSavingRemovesTheCopy)
     EXPECT_TRUE(window.edit()->document()->isModified());
     EXPECT_EQ(Note().members().size(), 1u);
     EXPECT_FALSE(editor_->document().modified);
+
+    // A save takes the copy away at once; the next typing brings it back.
+    editor_->recoveryTimer().stop();
+    editor_->frame().action(ui::kSave)->trigger();
+    EXPECT_FALSE(fs::exists(copy_));
+    EXPECT_NE(Slurp(quest_).find("`typed"), std::string::npos);
+    QTest::keyClicks(window.edit(), QStringLiteral(" again"));
+    editor_->recoveryTimer().start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(copy_); }));
 
     platform_.buttons.push_back(Button::No);
     editor_->frame().action(ui::kExit)->trigger();
