@@ -94,6 +94,7 @@ bool Editor::OpenCommandLineFile(const std::string& path)
 void Editor::Fail(const std::string& message)
 {
     NoBoxesAfterFatalSignal();
+    recoveryTimer_.stop(); // the boxes run the event loop; the outline may be in pieces
     backup_.Write(message);
     std::fflush(nullptr);
     std::_Exit(0);
@@ -101,6 +102,8 @@ void Editor::Fail(const std::string& message)
 
 void Editor::FailAfterSignal(const std::string& message, bool mayShowBoxes)
 {
+    if (mayShowBoxes)
+        recoveryTimer_.stop(); // on the timer's thread only
     backup_.WriteAfterSignal(message, mayShowBoxes);
     std::fflush(nullptr);
     std::_Exit(0);
