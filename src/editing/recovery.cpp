@@ -233,6 +233,11 @@ void RecoveryCopy::Update(Document& document)
     std::error_code error;
     if (written_ == digestBuffer.digest() && fs::exists(path_, error))
         return;
+    // The outline is the user's own: a new copy is for the user alone, and every copy written
+    // over it keeps that.
+    const int made = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (made >= 0)
+        ::close(made);
     WriteFileSafely(path_, write, options_);
     written_ = digestBuffer.digest();
 }

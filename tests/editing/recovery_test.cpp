@@ -97,6 +97,7 @@ TEST_F(Recovery, TheCopyHoldsTheTypedTextAndChangesNothingInTheEditor)
     EXPECT_EQ(Note().members()[0].text(), "stored");
     EXPECT_FALSE(document_.modified);
     EXPECT_EQ(host_.log, (std::vector<std::string>{"create Note"})); // no commit asked
+    EXPECT_EQ(fs::status(copyPath_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
     // Text the hunk stores already is nothing unsaved.
     window.unstored = std::vector<std::string>{"stored"};

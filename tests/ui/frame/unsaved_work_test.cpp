@@ -111,6 +111,16 @@ TEST_F(RecentFilesMenu, TheListStandsBeforeExitAsItIsWhenThePopupOpens)
     EXPECT_EQ(editor_->frame().mdiArea()->subWindowList().size(), 1);
 }
 
+// The killed child cannot remove the temporary home that the test main made for it.
+void RemoveOwnTemporaryHome()
+{
+    const char* home = std::getenv("HOME");
+    const fs::path path = home ? fs::path(home) : fs::path();
+    if (path.parent_path() == fs::temp_directory_path() &&
+        path.filename().string().starts_with("qt_temp-"))
+        fs::remove_all(path);
+}
+
 class Recovery : public ::testing::Test
 {
 protected:
@@ -194,9 +204,10 @@ TEST_F(Recovery, ACopyLeftByAKilledEditorIsRestored)
             QTest::keyClick(window.edit(), Qt::Key_Return);
             QTest::keyClicks(window.edit(), QStringLiteral("typed"));
             editor.recoveryTimer().setInterval(1);
-            if (QTest::qWaitFor([&] { return fs::exists(copy_); }))
-                std::raise(SIGKILL);
-            std::exit(1);
+            if (!QTest::qWaitFor([&] { return fs::exists(copy_); }))
+                std::exit(1);
+            RemoveOwnTemporaryHome();
+            std::raise(SIGKILL);
         },
         ::testing::KilledBySignal(SIGKILL), "");
 
