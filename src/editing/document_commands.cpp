@@ -2,6 +2,7 @@
 
 #include "editing/app_settings.h"
 #include "editing/error_check.h"
+#include "editing/recent_files.h"
 #include "model/comment_hunk.h"
 #include "model/document.h"
 #include "model/subject_hunk.h"
@@ -9,6 +10,7 @@
 #include "source/source_error.h"
 #include "source/source_reader.h"
 
+#include <filesystem>
 #include <utility>
 
 namespace zov {
@@ -77,24 +79,39 @@ void DocumentCommands::New()
 void DocumentCommands::Open()
 {
     const auto path = platform_.OpenFileName(Owner::Frame(), SourceFileRequest(true));
-    if (!path)
-        return;
+    if (path)
+        OpenFile(*path);
+}
+
+bool DocumentCommands::OpenFile(const std::string& path)
+{
     // A file that cannot be opened changes nothing: the user hears why.
     std::ifstream in;
     try {
-        in = OpenSourceFile(*path);
+        in = OpenSourceFile(path);
     } catch (const SourceError& error) {
         platform_.MessageBox(Owner::Frame(), error.what(), "Open", Buttons::Ok, Icon::Stop);
-        return;
+        return false;
     }
     document_.modified = false;
-    document_.fileName = *path;
+    document_.fileName = path;
     LineReader lines(in);
     ReadDocument(document_, lines); // replaces the outline; a read failure throws
     if (document_.root)
         document_.root->OpenWindow(frame_);
     document_.headerName = settings_.Read(std::string(kHeaderKey), "");
-    document_.outputName = settings_.Read(OutputKey(*path), "");
+    document_.outputName = settings_.Read(OutputKey(path), "");
+    AddRecentFile(settings_, path);
+    return true;
+}
+
+void DocumentCommands::OpenRecent(const std::string& path)
+{
+    if (OpenFile(path))
+        return;
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error)
+        RemoveRecentFile(settings_, path);
 }
 
 bool DocumentCommands::SaveFile(bool askWindows)
@@ -120,8 +137,10 @@ bool DocumentCommands::SaveFileAs(bool askWindows)
     if (!path)
         return false;
     std::string previous = std::exchange(document_.fileName, *path);
-    if (SaveToFileName(askWindows))
+    if (SaveToFileName(askWindows)) {
+        AddRecentFile(settings_, *path);
         return true;
+    }
     document_.fileName = std::move(previous); // nothing was saved there
     return false;
 }

@@ -24,6 +24,12 @@ public:
 
     void New();
     void Open();
+    // Open without the dialog. A file that cannot be opened changes nothing: a message box
+    // (caption "Open") says why. Open and Save As put the file at the top of the recent files.
+    bool OpenFile(const std::string& path);
+    // An entry of the recent files: opened as Open opens it; a file that no longer exists
+    // leaves the list.
+    void OpenRecent(const std::string& path);
     // False when nothing was saved: no outline, Save As cancelled, an open window whose edits
     // may not be stored as they stand (MayStoreEdits), or a file that cannot be written, which a
     // message box (caption "Save") reports with the path and the reason; the document then stays

@@ -159,6 +159,9 @@ public:
     virtual void SetPointer(Pointer pointer) = 0;
 };
 
+// One key and its value.
+using SettingsEntry = std::pair<std::string, std::string>;
+
 // The settings that persist between runs, by key; every change is written at once.
 class Settings
 {
@@ -166,6 +169,12 @@ public:
     virtual ~Settings() = default;
     virtual std::string Read(const std::string& key, const std::string& fallback) = 0;
     virtual void Write(const std::string& key, const std::string& value) = 0;
+
+    // A section of its own, which the caller owns whole: its entries in order, values whole,
+    // and all of them replaced at once.
+    virtual std::vector<SettingsEntry> ReadSection(const std::string& section) = 0;
+    virtual void WriteSection(const std::string& section,
+                              const std::vector<SettingsEntry>& entries) = 0;
 };
 
 } // namespace zov

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 namespace zov {
@@ -94,6 +95,14 @@ FileState ReadLines(const std::string& path, std::vector<std::string>& lines)
     return in.bad() ? FileState::Unusable : FileState::Read;
 }
 
+// A new section goes at the end, after a blank line.
+void AppendSectionHeader(std::vector<std::string>& lines, std::string_view section)
+{
+    if (!lines.empty() && !Trim(lines.back()).empty())
+        lines.emplace_back();
+    lines.push_back("[" + std::string(section) + "]");
+}
+
 } // namespace
 
 std::string SettingsFile::DefaultPath()
@@ -167,14 +176,91 @@ void SettingsFile::Write(const std::string& key, const std::string& value)
     }
     if (!written) {
         if (!sectionSeen) {
-            if (!lines.empty() && !Trim(lines.back()).empty())
-                lines.emplace_back();
-            lines.push_back("[" + std::string(kSection) + "]");
+            AppendSectionHeader(lines, kSection);
             sectionEnd = lines.size();
         }
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(sectionEnd), key + "=" + value);
     }
-    if (state == FileState::Missing) {
+    if (Store(lines, state == FileState::Missing))
+        session_.erase(Lower(key));
+    else
+        session_[Lower(key)] = value; // the file stays as it was
+}
+
+std::vector<SettingsEntry> SettingsFile::ReadSection(const std::string& section)
+{
+    if (auto kept = sessionSections_.find(Lower(section)); kept != sessionSections_.end())
+        return kept->second;
+    std::vector<std::string> lines;
+    ReadLines(path_, lines);
+    std::vector<SettingsEntry> entries;
+    bool inSection = false;
+    for (const std::string& line : lines) {
+        std::string_view name, key, value;
+        if (SectionName(line, name))
+            inSection = SameIgnoringCase(name, section);
+        else if (inSection && Entry(line, key, value))
+            entries.emplace_back(key, value);
+    }
+    return entries;
+}
+
+// The section's entries make way for the new ones, which stand where its first entry stood; its
+// other lines (comments, blanks) stay. A section named twice keeps only the first one's entries.
+void SettingsFile::WriteSection(const std::string& section,
+                                const std::vector<SettingsEntry>& entries)
+{
+    std::vector<std::string> lines;
+    const FileState state = ReadLines(path_, lines);
+    if (state == FileState::Unusable) {
+        sessionSections_[Lower(section)] = entries;
+        return;
+    }
+    std::vector<std::string> kept;
+    kept.reserve(lines.size() + entries.size());
+    std::optional<std::size_t> place; // where the entries go in `kept`
+    bool inSection = false;
+    bool inFirst = false;     // in the first section of that name
+    bool entryPlaced = false; // at the first entry of that section
+    for (const std::string& line : lines) {
+        std::string_view name, key, value;
+        if (SectionName(line, name)) {
+            inSection = SameIgnoringCase(name, section);
+            inFirst = inSection && !place;
+            kept.push_back(line);
+            if (inFirst)
+                place = kept.size();
+        } else if (inSection && Entry(line, key, value)) {
+            if (inFirst && !entryPlaced) {
+                place = kept.size();
+                entryPlaced = true;
+            }
+        } else {
+            kept.push_back(line);
+        }
+    }
+    if (!place) {
+        if (entries.empty()) {
+            sessionSections_.erase(Lower(section));
+            return; // nothing to keep, nothing to write
+        }
+        AppendSectionHeader(kept, section);
+        place = kept.size();
+    }
+    std::vector<std::string> written;
+    written.reserve(entries.size());
+    for (const auto& [key, value] : entries)
+        written.push_back(key + "=" + value);
+    kept.insert(kept.begin() + static_cast<std::ptrdiff_t>(*place), written.begin(), written.end());
+    if (kept == lines || Store(kept, state == FileState::Missing))
+        sessionSections_.erase(Lower(section));
+    else
+        sessionSections_[Lower(section)] = entries; // the file stays as it was
+}
+
+bool SettingsFile::Store(const std::vector<std::string>& lines, bool missing)
+{
+    if (missing) {
         std::error_code ignored;
         std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
     }
@@ -186,9 +272,9 @@ void SettingsFile::Write(const std::string& key, const std::string& value)
                     out << line << '\n';
             },
             options_);
-        session_.erase(Lower(key));
+        return true;
     } catch (const SourceError&) {
-        session_[Lower(key)] = value; // the file stays as it was
+        return false;
     }
 }
 

@@ -5,13 +5,15 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace zov {
 
 // The settings file ZOV.INI: a plain INI file that a person can edit. The editor owns the keys of
-// its section [ZOVCompiler]; every other line is kept as it is. Values are read into room for
-// 79 characters and written whole, each the moment it changes, as a SafeFile; a symbolic link
-// is written through.
+// its section [ZOVCompiler] and the entries of the sections it writes whole (WriteSection);
+// every other line is kept as it is. The values of [ZOVCompiler] are read into room for 79
+// characters, those of the other sections whole; all are written whole, each the moment it
+// changes, as a SafeFile; a symbolic link is written through.
 //
 // A file that exists but cannot be read, is no regular file or may not be written is never
 // replaced: a change that cannot be stored stays for the session (Read gives it back) and
@@ -29,12 +31,20 @@ public:
 
     std::string Read(const std::string& key, const std::string& fallback) override;
     void Write(const std::string& key, const std::string& value) override;
+    std::vector<SettingsEntry> ReadSection(const std::string& section) override;
+    void WriteSection(const std::string& section,
+                      const std::vector<SettingsEntry>& entries) override;
     const std::string& path() const { return path_; }
 
 private:
+    // The lines as the new file (its folder made first when it is missing); false when it could
+    // not be written.
+    bool Store(const std::vector<std::string>& lines, bool missing);
+
     std::string path_;
     SafeFileOptions options_;
-    std::map<std::string, std::string> session_; // by key in lower case
+    std::map<std::string, std::string> session_;                        // by key in lower case
+    std::map<std::string, std::vector<SettingsEntry>> sessionSections_; // by name in lower case
 };
 
 } // namespace zov

@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zov {
 
@@ -48,6 +50,9 @@ public:
     virtual bool MayStoreEdits() { return true; }
     // Whether the user changed what the window edits since it was loaded.
     virtual bool EditedSinceLoad() const { return false; }
+    // Windows of hunks whose members are text lines only: when the user edited the text, the
+    // lines that storing it would give, without storing anything. False when there are none.
+    virtual bool UnstoredLines(std::vector<std::string>& /*lines*/) const { return false; }
     // Asks the window whether it may close and closes it when it may; false when it refused.
     virtual bool RequestClose() = 0;
     virtual void SetCaption(std::string_view caption) = 0;

@@ -21,8 +21,9 @@ bool NeedsEscape(std::string_view value)
 }
 } // namespace
 
-SourceWriter::SourceWriter(std::ostream& out, const Hunk* documentRoot)
-    : out_(out), root_(documentRoot)
+SourceWriter::SourceWriter(std::ostream& out, const Hunk* documentRoot,
+                           const UnstoredTexts* unstored)
+    : out_(out), root_(documentRoot), unstored_(unstored)
 {
     buffer_.reserve(kFlushAt + 4096);
 }
@@ -142,12 +143,29 @@ bool SourceWriter::Begin(const Hunk& hunk, std::size_t level)
     return !facts.placeholder && facts.payload != Payload::Path;
 }
 
+// The lines that stand in for a text hunk's members, when there are any.
+bool SourceWriter::WroteUnstored(const Hunk& hunk, std::size_t level)
+{
+    if (!unstored_ || hunk.facts().payload != Payload::Text)
+        return false;
+    const auto found = unstored_->find(&hunk);
+    if (found == unstored_->end())
+        return false;
+    for (const std::string& line : found->second) {
+        Indent(level + 1);
+        buffer_ += '`';
+        buffer_ += line;
+        EndLine();
+    }
+    return true;
+}
+
 // Depth first through an explicit stack, so that the depth of the outline costs no call stack:
 // each member hunk is written by the same frame one level deeper, text lines with a backquote.
 void SourceWriter::SaveSource(const Hunk& hunk, std::size_t level)
 {
     frames_.clear();
-    if (Begin(hunk, level))
+    if (Begin(hunk, level) && !WroteUnstored(hunk, level))
         frames_.push_back({&hunk, level, 0});
     while (!frames_.empty()) {
         Frame& frame = frames_.back();
@@ -159,7 +177,7 @@ void SourceWriter::SaveSource(const Hunk& hunk, std::size_t level)
         const Member& member = members[frame.next++];
         const std::size_t memberLevel = frame.level + 1;
         if (const Hunk* child = member.hunk()) {
-            if (Begin(*child, memberLevel))
+            if (Begin(*child, memberLevel) && !WroteUnstored(*child, memberLevel))
                 frames_.push_back({child, memberLevel, 0});
         } else {
             Indent(memberLevel);
@@ -205,11 +223,11 @@ void SourceWriter::Path(const LinkHunk& link, std::size_t level)
     }
 }
 
-void WriteDocument(const Document& document, std::ostream& out)
+void WriteDocument(const Document& document, std::ostream& out, const UnstoredTexts* unstored)
 {
     if (!document.root)
         throw SourceError("there is no outline to write");
-    SourceWriter writer(out, document.root.get());
+    SourceWriter writer(out, document.root.get(), unstored);
     writer.SaveSource(*document.root, 0);
     writer.SaveSource(*document.infoHunk, 0);
     writer.Finish();

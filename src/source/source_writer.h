@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace zov {
@@ -14,10 +15,16 @@ class LinkHunk;
 // Writes hunks as source text: a header line per hunk, its payload and its members one level
 // deeper, lines ending with CR LF. Link paths are counted from the document's root; a link
 // whose target is not in that outline writes no path.
+// Lines that stand in for the members of hunks whose members are text lines only (what an open
+// window holds and has not stored), by hunk.
+using UnstoredTexts = std::unordered_map<const Hunk*, std::vector<std::string>>;
+
 class SourceWriter
 {
 public:
-    SourceWriter(std::ostream& out, const Hunk* documentRoot);
+    // With `unstored`, a hunk found there is written with those lines as its members.
+    SourceWriter(std::ostream& out, const Hunk* documentRoot,
+                 const UnstoredTexts* unstored = nullptr);
     SourceWriter(const SourceWriter&) = delete;
     SourceWriter& operator=(const SourceWriter&) = delete;
 
@@ -33,6 +40,7 @@ private:
     void Escaped(std::string_view text, bool escape);
     void Header(const Hunk& hunk, std::size_t level);
     bool Begin(const Hunk& hunk, std::size_t level);
+    bool WroteUnstored(const Hunk& hunk, std::size_t level);
     void Fixed(std::string_view value, std::size_t level);
     void Path(const LinkHunk& link, std::size_t level);
     void FlushIfFull();
@@ -48,6 +56,7 @@ private:
 
     std::ostream& out_;
     const Hunk* root_;
+    const UnstoredTexts* unstored_;
     std::string buffer_;
     std::vector<Frame> frames_;
     std::vector<const Hunk*> chain_;
@@ -56,6 +65,7 @@ private:
 
 // The document as Save writes it: the root with its whole outline at level 0, then the info
 // hunk at level 0. Throws SourceError on a stream failure or when there is no outline.
-void WriteDocument(const Document& document, std::ostream& out);
+void WriteDocument(const Document& document, std::ostream& out,
+                   const UnstoredTexts* unstored = nullptr);
 
 } // namespace zov

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "editing/app_settings.h"
+#include "editing/recent_files.h"
 #include "model/document.h"
 #include "model/hunk.h"
 #include "ui/display_font.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -159,9 +161,12 @@ void MainWindow::BuildMenus()
         }
         if (popup.title == std::string_view("&Window"))
             windowMenu_ = menu;
+        else if (popup.title == std::string_view("&File"))
+            fileMenu_ = menu;
     }
     action(kAutoCascade)->setCheckable(true);
     connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::FillWindowMenu);
+    connect(fileMenu_, &QMenu::aboutToShow, this, &MainWindow::FillRecentFiles);
 }
 
 QAction* MainWindow::action(int command) const
@@ -191,6 +196,37 @@ void MainWindow::FillWindowMenu()
         connect(entry, &QAction::triggered, this, [this, sub] { mdi_->setActiveSubWindow(sub); });
         windowListActions_.push_back(entry);
     }
+}
+
+// The recent files as the settings hold them now (another editor may have changed them), before
+// "E&xit" with a separator.
+void MainWindow::FillRecentFiles()
+{
+    for (QAction* old : recentFileActions_) {
+        fileMenu_->removeAction(old);
+        old->deleteLater();
+    }
+    recentFileActions_.clear();
+    const std::vector<std::string> files = ReadRecentFiles(settings_);
+    QAction* exit = action(kExit);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        QString shown = QFile::decodeName(QByteArray::fromStdString(files[i]));
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* entry = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), fileMenu_);
+        entry->setObjectName(QStringLiteral("recentFile%1").arg(i + 1));
+        fileMenu_->insertAction(exit, entry);
+        const std::string path = files[i];
+        connect(entry, &QAction::triggered, this, [this, path] {
+            try {
+                commands_.OpenRecent(path);
+            } catch (const std::exception& failure) {
+                Fatal(failure.what());
+            }
+        });
+        recentFileActions_.push_back(entry);
+    }
+    if (!files.empty())
+        recentFileActions_.push_back(fileMenu_->insertSeparator(exit));
 }
 
 void MainWindow::Dispatch(int command)

@@ -67,6 +67,7 @@ protected:
 private:
     void BuildMenus();
     void FillWindowMenu();
+    void FillRecentFiles();
     void AddHunkWindow(HunkWindowBase* window);
     void ToggleAutoCascade();
     void SetFont();
@@ -78,9 +79,11 @@ private:
     DocumentCommands commands_;
     QMdiArea* mdi_;
     QMenu* windowMenu_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
     std::map<int, QAction*> actions_;
     std::vector<QKeySequence> accelerators_;
     std::vector<QAction*> windowListActions_;
+    std::vector<QAction*> recentFileActions_;
     bool autoCascade_ = true;
     FontRecord fontRecord_;
     QFont displayFont_;

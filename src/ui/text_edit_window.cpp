@@ -42,21 +42,34 @@ void TextEditWindow::Load()
     edit_->document()->setModified(false);
 }
 
+// The blocks are the hard lines; their text is raw, so a no-break space stays one.
+std::vector<std::string> TextEditWindow::HardLines() const
+{
+    std::vector<std::string> hardLines;
+    for (QTextBlock block = edit_->document()->begin(); block.isValid(); block = block.next())
+        hardLines.push_back(FromQt(block.text()));
+    return hardLines;
+}
+
 bool TextEditWindow::CommitEdits()
 {
     if (!hunk())
         return true;
-    // The blocks are the hard lines; their text is raw, so a no-break space stays one.
-    std::vector<std::string> hardLines;
-    for (QTextBlock block = edit_->document()->begin(); block.isValid(); block = block.next())
-        hardLines.push_back(FromQt(block.text()));
-    hunk()->ReplaceText(StoredLines(hardLines));
+    hunk()->ReplaceText(StoredLines(HardLines()));
     return true;
 }
 
 bool TextEditWindow::EditedSinceLoad() const
 {
     return edit_->document()->isModified();
+}
+
+bool TextEditWindow::UnstoredLines(std::vector<std::string>& lines) const
+{
+    if (!hunk() || !EditedSinceLoad())
+        return false;
+    lines = StoredLines(HardLines());
+    return true;
 }
 
 bool TextEditWindow::MayClose()

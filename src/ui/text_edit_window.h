@@ -26,6 +26,7 @@ public:
     bool CommitEdits() override;
     // Since loading: saving does not make the text unedited.
     bool EditedSinceLoad() const override;
+    bool UnstoredLines(std::vector<std::string>& lines) const override;
     bool HandleCommand(int command) override;
 
     Latin1TextEdit* edit() const { return edit_; }
@@ -46,6 +47,7 @@ protected:
 
 private:
     void Load();
+    std::vector<std::string> HardLines() const;
 
     Latin1TextEdit* edit_;
 };

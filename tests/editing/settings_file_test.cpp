@@ -87,6 +87,37 @@ TEST_F(SettingsFiles, WritesAtOnceAndKeepsTheLinesItDoesNotOwn)
     EXPECT_EQ(settings.Read("88a_Header", ""), longValue.substr(0, 79));
 }
 
+// A section written whole: its entries change at once, in their place; its comments, the
+// other sections and [ZOVCompiler] stay; values come back whole.
+TEST_F(SettingsFiles, ASectionOfItsOwnIsReplacedWholeAndLeavesTheRestAsItWas)
+{
+    Put(path_, "[ZOVCompiler]\nCascade=Off\n\n[recent files]\n; mine\nFile1=/old\n\n"
+               "[Last]\nx=1\n[Recent Files]\nFile9=/stray\n");
+    SettingsFile settings(path_);
+    EXPECT_EQ(settings.ReadSection("Recent Files"),
+              (std::vector<SettingsEntry>{{"File1", "/old"}, {"File9", "/stray"}}));
+
+    const std::string longPath = "/" + std::string(120, 'p');
+    settings.WriteSection("Recent Files", {{"File1", longPath}, {"File2", "/old"}});
+    EXPECT_EQ(Slurp(path_), "[ZOVCompiler]\nCascade=Off\n\n[recent files]\n; mine\nFile1=" +
+                                longPath + "\nFile2=/old\n\n[Last]\nx=1\n[Recent Files]\n");
+    EXPECT_EQ(settings.ReadSection("Recent Files")[0].second, longPath);
+    EXPECT_FALSE(ReadAutoCascade(settings));
+
+    settings.WriteSection("Recent Files", {});
+    EXPECT_EQ(Slurp(path_), "[ZOVCompiler]\nCascade=Off\n\n[recent files]\n; mine\n\n"
+                            "[Last]\nx=1\n[Recent Files]\n");
+
+    // A section that is not there yet goes at the end; nothing to write makes no file.
+    const fs::path fresh = folder_ / "fresh" / "ZOV.INI";
+    SettingsFile empty(fresh.string());
+    empty.WriteSection("Recent Files", {});
+    EXPECT_FALSE(fs::exists(fresh));
+    empty.Write("Cascade", "On");
+    empty.WriteSection("Recent Files", {{"File1", "/a"}});
+    EXPECT_EQ(Slurp(fresh), "[ZOVCompiler]\nCascade=On\n\n[Recent Files]\nFile1=/a\n");
+}
+
 TEST_F(SettingsFiles, ASectionIsAddedWhenThereIsNoneAndTheFolderIsMade)
 {
     const fs::path path = folder_ / "sub" / "ZOV.INI";
@@ -158,6 +189,9 @@ TEST_F(SettingsFiles, AFileThatCannotBeReadOrWrittenIsNeverReplaced)
             EXPECT_TRUE(ReadAutoCascade(settings));
             WriteAutoCascade(settings, false);
             EXPECT_FALSE(ReadAutoCascade(settings)); // for this session
+            settings.WriteSection("Recent Files", {{"File1", "/a"}});
+            EXPECT_EQ(settings.ReadSection("Recent Files"),
+                      (std::vector<SettingsEntry>{{"File1", "/a"}}));
         }
         EXPECT_EQ(Picture(folder_.path()), before);
     }

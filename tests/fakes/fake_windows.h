@@ -7,6 +7,7 @@
 #include "model/window_host.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,12 @@ public:
         return !refuseStore;
     }
     bool EditedSinceLoad() const override { return edited; }
+    bool UnstoredLines(std::vector<std::string>& lines) const override
+    {
+        if (unstored)
+            lines = *unstored;
+        return unstored.has_value();
+    }
     bool RequestClose() override
     {
         log_.push_back("close " + hunk->title);
@@ -85,6 +92,7 @@ public:
     TitleDialogForm form;     // of the Add commands
     TitleDialogForm linkForm; // of Add Link
     bool edited = false;
+    std::optional<std::vector<std::string>> unstored; // text typed and not stored
 
 private:
     std::vector<std::string>& log_;

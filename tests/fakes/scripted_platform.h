@@ -170,9 +170,20 @@ public:
         values[key] = value;
         writes.push_back(key + "=" + value);
     }
+    std::vector<SettingsEntry> ReadSection(const std::string& section) override
+    {
+        auto found = sections.find(section);
+        return found == sections.end() ? std::vector<SettingsEntry>{} : found->second;
+    }
+    void WriteSection(const std::string& section,
+                      const std::vector<SettingsEntry>& entries) override
+    {
+        sections[section] = entries;
+    }
 
     std::map<std::string, std::string> values;
-    std::vector<std::string> writes;
+    std::map<std::string, std::vector<SettingsEntry>> sections;
+    std::vector<std::string> writes; // of single keys
 };
 
 inline InputAnswer Typed(std::string text, std::uint16_t end = kEndChild, HotSpot spot = {})

@@ -1,0 +1,70 @@
+#include "editing/recent_files.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace zov {
+namespace {
+
+void WriteRecentFiles(Settings& settings, const std::vector<std::string>& files)
+{
+    std::vector<SettingsEntry> entries;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        entries.emplace_back("File" + std::to_string(i + 1), files[i]);
+    settings.WriteSection(std::string(kRecentFilesSection), entries);
+}
+
+// The settings file trims the ends of a value and ends it at a line break.
+bool Storable(std::string_view absolutePath)
+{
+    return !absolutePath.empty() && absolutePath.find_first_of("\r\n") == std::string_view::npos &&
+           absolutePath.back() != ' ' && absolutePath.back() != '\t';
+}
+
+} // namespace
+
+std::string RecentFilePath(std::string_view path)
+{
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(path), error);
+    if (error)
+        return std::string(path);
+    return absolute.lexically_normal().string();
+}
+
+std::vector<std::string> ReadRecentFiles(Settings& settings)
+{
+    std::vector<std::string> files;
+    for (auto& [key, value] : settings.ReadSection(std::string(kRecentFilesSection))) {
+        if (files.size() == kRecentFileCount)
+            break;
+        if (!value.empty() && std::find(files.begin(), files.end(), value) == files.end())
+            files.push_back(std::move(value));
+    }
+    return files;
+}
+
+void AddRecentFile(Settings& settings, std::string_view path)
+{
+    if (path.empty())
+        return;
+    const std::string entry = RecentFilePath(path);
+    if (!Storable(entry))
+        return;
+    std::vector<std::string> files = ReadRecentFiles(settings);
+    std::erase(files, entry);
+    files.insert(files.begin(), entry);
+    if (files.size() > kRecentFileCount)
+        files.resize(kRecentFileCount);
+    WriteRecentFiles(settings, files);
+}
+
+void RemoveRecentFile(Settings& settings, std::string_view path)
+{
+    const std::string entry = RecentFilePath(path);
+    std::vector<std::string> files = ReadRecentFiles(settings);
+    if (std::erase(files, entry) != 0)
+        WriteRecentFiles(settings, files);
+}
+
+} // namespace zov

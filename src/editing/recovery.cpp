@@ -1,0 +1,316 @@
+#include "editing/recovery.h"
+
+#include "editing/platform.h"
+#include "model/document.h"
+#include "model/outline_walk.h"
+#include "model/window_host.h"
+#include "source/source_error.h"
+#include "source/source_reader.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <new>
+#include <streambuf>
+#include <string_view>
+
+namespace zov {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kSignature = "; ZOV Source Editor recovery copy";
+constexpr std::string_view kFileKey = "; file=";
+constexpr std::string_view kOutputKey = "; output=";
+constexpr std::string_view kHeaderKey = "; header=";
+constexpr const char* kCaption = "ZOV Source Editor";
+
+std::string Escaped(std::string_view value)
+{
+    std::string escaped;
+    for (char c : value) {
+        if (c == '\\')
+            escaped += "\\\\";
+        else if (c == '\r')
+            escaped += "\\r";
+        else if (c == '\n')
+            escaped += "\\n";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+std::string Unescaped(std::string_view value)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\' || i + 1 == value.size()) {
+            plain += value[i];
+            continue;
+        }
+        const char next = value[++i];
+        plain += next == 'r' ? '\r' : next == 'n' ? '\n' : next;
+    }
+    return plain;
+}
+
+// The file name as the copy keeps it: absolute, so that a start in another folder finds it.
+std::string AbsoluteFileName(const std::string& fileName)
+{
+    if (fileName.empty())
+        return fileName;
+    std::error_code error;
+    const fs::path absolute = fs::absolute(fs::path(fileName), error);
+    return error ? fileName : absolute.lexically_normal().string();
+}
+
+std::string Heading(const Document& document)
+{
+    std::string heading(kSignature);
+    heading += "\r\n";
+    heading += std::string(kFileKey) + Escaped(AbsoluteFileName(document.fileName)) + "\r\n";
+    heading += std::string(kOutputKey) + Escaped(document.outputName) + "\r\n";
+    heading += std::string(kHeaderKey) + Escaped(document.headerName) + "\r\n";
+    return heading;
+}
+
+// The note of the copy's first lines; none when the file is no recovery copy.
+std::optional<RecoveryNote> ReadNote(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    const auto next = [&] {
+        if (!std::getline(in, line))
+            return false;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        return true;
+    };
+    if (!next() || line != kSignature)
+        return std::nullopt;
+    RecoveryNote note;
+    while (next() && line.starts_with("; ")) {
+        const std::string_view text = line;
+        if (text.starts_with(kFileKey))
+            note.fileName = Unescaped(text.substr(kFileKey.size()));
+        else if (text.starts_with(kOutputKey))
+            note.outputName = Unescaped(text.substr(kOutputKey.size()));
+        else if (text.starts_with(kHeaderKey))
+            note.headerName = Unescaped(text.substr(kHeaderKey.size()));
+    }
+    return note;
+}
+
+// A stream that keeps nothing of what it is given but a digest of it.
+class DigestBuffer : public std::streambuf
+{
+public:
+    std::size_t digest() const { return digest_; }
+
+protected:
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override
+    {
+        const std::size_t part =
+            std::hash<std::string_view>{}(std::string_view(bytes, static_cast<std::size_t>(count)));
+        digest_ = (digest_ ^ part) * 0x100000001b3ULL + static_cast<std::size_t>(count);
+        return count;
+    }
+    int_type overflow(int_type c) override
+    {
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            const char byte = traits_type::to_char_type(c);
+            xsputn(&byte, 1);
+        }
+        return traits_type::not_eof(c);
+    }
+
+private:
+    std::size_t digest_ = 0xcbf29ce484222325ULL;
+};
+
+std::string SlotName(int slot)
+{
+    return slot == 0 ? "ZOV-RECOVERY.95a" : "ZOV-RECOVERY-" + std::to_string(slot + 1) + ".95a";
+}
+
+bool SameLines(const Members& members, const std::vector<std::string>& lines)
+{
+    if (members.size() != lines.size())
+        return false;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (members[i].IsHunk() || members[i].text() != lines[i])
+            return false;
+    return true;
+}
+
+std::string Question(const LeftCopy& left)
+{
+    const std::time_t time = std::chrono::system_clock::to_time_t(left.written);
+    std::tm local{};
+    localtime_r(&time, &local);
+    char when[32];
+    std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &local);
+    const std::string what = left.note.fileName.empty()
+                                 ? std::string("A new outline was not saved")
+                                 : "Changes to " + left.note.fileName + " were not saved";
+    return what + " when the editor last ended. A recovery copy was kept at " + when +
+           ".\n\nDo you want to restore it? No deletes the recovery copy.";
+}
+
+} // namespace
+
+UnstoredTexts CollectUnstoredTexts(Document& document)
+{
+    UnstoredTexts unstored;
+    if (!document.root)
+        return unstored;
+    std::vector<std::string> lines;
+    ForEachHunk(*document.root, [&](Hunk& hunk, std::size_t) {
+        if (hunk.window() && hunk.facts().payload == Payload::Text &&
+            hunk.window()->UnstoredLines(lines) && !SameLines(hunk.members(), lines))
+            unstored.emplace(&hunk, std::move(lines));
+        lines.clear();
+    });
+    return unstored;
+}
+
+RecoveryCopy::RecoveryCopy(const std::string& folder, SafeFileOptions options) : options_(options)
+{
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    const fs::path lockPath = fs::path(folder) / "ZOV-RECOVERY.lock";
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    // A lock of the open file, not of the process: two editors in one process hold two slots.
+    for (int slot = 0; slot < kSlots; ++slot) {
+        struct flock byte
+        {
+        };
+        byte.l_type = F_WRLCK;
+        byte.l_whence = SEEK_SET;
+        byte.l_start = slot;
+        byte.l_len = 1;
+        if (::fcntl(fd, F_OFD_SETLK, &byte) == 0) {
+            lock_ = fd;
+            path_ = (fs::path(folder) / SlotName(slot)).string();
+            return;
+        }
+    }
+    ::close(fd);
+}
+
+RecoveryCopy::~RecoveryCopy()
+{
+    if (lock_ >= 0)
+        ::close(lock_);
+}
+
+void RecoveryCopy::Update(Document& document)
+{
+    if (!held())
+        return;
+    const UnstoredTexts unstored = CollectUnstoredTexts(document);
+    if (!document.root || (!document.modified && unstored.empty())) {
+        Remove();
+        return;
+    }
+    // The text is made twice when it changed rather than held in memory: the outline may be
+    // large, and most steps find the text they wrote last.
+    const std::string heading = Heading(document);
+    const auto write = [&](std::ostream& out) {
+        out << heading;
+        WriteDocument(document, out, &unstored);
+    };
+    DigestBuffer digestBuffer;
+    std::ostream digestStream(&digestBuffer);
+    write(digestStream);
+    std::error_code error;
+    if (written_ == digestBuffer.digest() && fs::exists(path_, error))
+        return;
+    // The outline is the user's own: a new copy is for the user alone, and every copy written
+    // over it keeps that.
+    const int made = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (made >= 0)
+        ::close(made);
+    WriteFileSafely(path_, write, options_);
+    written_ = digestBuffer.digest();
+}
+
+void RecoveryCopy::Remove()
+{
+    if (!held())
+        return;
+    std::error_code ignored;
+    fs::remove(path_, ignored);
+    written_.reset();
+}
+
+std::optional<LeftCopy> RecoveryCopy::Left()
+{
+    if (!held())
+        return std::nullopt;
+    std::optional<RecoveryNote> note = ReadNote(path_);
+    std::error_code error;
+    const fs::file_time_type written = fs::last_write_time(path_, error);
+    if (!note || error)
+        return std::nullopt;
+    if (!note->fileName.empty()) {
+        const fs::file_time_type saved = fs::last_write_time(note->fileName, error);
+        if (!error && saved >= written) {
+            Remove();
+            return std::nullopt;
+        }
+    }
+    return LeftCopy{std::move(*note), std::chrono::file_clock::to_sys(written)};
+}
+
+void RecoveryCopy::Restore(Document& document)
+{
+    std::optional<RecoveryNote> note;
+    try {
+        ReadDocumentFile(document, path_);
+        note = ReadNote(path_);
+        if (!note)
+            throw SourceError("cannot read '" + path_ + "': it is no recovery copy");
+    } catch (const SourceError&) {
+        document.ReplaceRoot(nullptr);
+        throw;
+    } catch (const std::bad_alloc&) {
+        document.ReplaceRoot(nullptr);
+        throw SourceError("cannot read '" + path_ + "': out of memory");
+    }
+    document.fileName = std::move(note->fileName);
+    document.outputName = std::move(note->outputName);
+    document.headerName = std::move(note->headerName);
+    document.modified = true;
+    written_.reset();
+}
+
+bool OfferRecovery(RecoveryCopy& copy, Document& document, Platform& platform, WindowHost& host)
+{
+    const std::optional<LeftCopy> left = copy.Left();
+    if (!left)
+        return false;
+    if (platform.MessageBox(Owner::Frame(), Question(*left), kCaption, Buttons::YesNo,
+                            Icon::Information) != Button::Yes) {
+        copy.Remove();
+        return false;
+    }
+    try {
+        copy.Restore(document);
+    } catch (const SourceError& error) {
+        platform.MessageBox(Owner::Frame(), error.what(), kCaption, Buttons::Ok, Icon::Stop);
+        return false;
+    }
+    if (document.root)
+        document.root->OpenWindow(host);
+    return true;
+}
+
+} // namespace zov

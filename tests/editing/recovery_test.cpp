@@ -1,0 +1,305 @@
+#include "editing/recovery.h"
+#include "fakes/disk.h"
+#include "fakes/fake_windows.h"
+#include "fakes/scripted_platform.h"
+#include "model/document.h"
+#include "source/source_error.h"
+#include "source/source_reader.h"
+#include "source/source_writer.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace zov {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Put;
+using test::Slurp;
+
+constexpr std::string_view kQuest = "[SUBJ] Quest\n"
+                                    "  [COMM] Note\n"
+                                    "    `stored\n"
+                                    "  [HINT] Hint\n"
+                                    "    `one\n"
+                                    "[INFO] -\n"
+                                    "  `author=A\n";
+
+std::string Written(const Document& document, const UnstoredTexts* unstored = nullptr)
+{
+    std::ostringstream out;
+    WriteDocument(document, out, unstored);
+    return out.str();
+}
+
+ino_t Inode(const fs::path& path)
+{
+    struct stat status
+    {
+    };
+    ::stat(path.c_str(), &status);
+    return status.st_ino;
+}
+
+class Recovery : public ::testing::Test
+{
+protected:
+    Recovery()
+    {
+        LineReader lines(kQuest);
+        ReadDocument(document_, lines);
+        document_.fileName = file_;
+        document_.outputName = "/out/QUEST.ZOV";
+        document_.modified = true;
+    }
+    Hunk& Note() { return *document_.root->members()[0].hunk(); }
+    test::FakeWindow& OpenNote()
+    {
+        Note().OpenWindow(host_);
+        return *host_.windows.back();
+    }
+    std::string Heading(const std::string& file, const std::string& output = "/out/QUEST.ZOV",
+                        const std::string& header = "")
+    {
+        return "; ZOV Source Editor recovery copy\r\n; file=" + file + "\r\n; output=" + output +
+               "\r\n; header=" + header + "\r\n";
+    }
+
+    test::TestFolder folder_{"zov-recovery"};
+    const std::string file_ = (folder_ / "quest.95a").string();
+    const std::string copyPath_ = (folder_ / "ZOV-RECOVERY.95a").string();
+    test::FakeHost host_;
+    test::ScriptedPlatform platform_;
+    Document document_;
+};
+
+// The copy holds what the windows hold; the hunks, the windows and `modified` stay as they were.
+TEST_F(Recovery, TheCopyHoldsTheTypedTextAndChangesNothingInTheEditor)
+{
+    RecoveryCopy copy(folder_.path().string());
+    ASSERT_TRUE(copy.held());
+    EXPECT_EQ(copy.path(), copyPath_);
+
+    document_.modified = false;
+    copy.Update(document_);
+    EXPECT_FALSE(fs::exists(copyPath_)); // nothing unsaved
+
+    test::FakeWindow& window = OpenNote();
+    window.unstored = std::vector<std::string>{"typed", ""};
+    copy.Update(document_);
+    const UnstoredTexts typed{{&Note(), {"typed", ""}}};
+    EXPECT_EQ(Slurp(copyPath_), Heading(file_) + Written(document_, &typed));
+    EXPECT_NE(Slurp(copyPath_).find("    `typed\r\n    `\r\n  [HINT]"), std::string::npos);
+    EXPECT_EQ(Note().members().size(), 1u);
+    EXPECT_EQ(Note().members()[0].text(), "stored");
+    EXPECT_FALSE(document_.modified);
+    EXPECT_EQ(host_.log, (std::vector<std::string>{"create Note"})); // no commit asked
+    EXPECT_EQ(fs::status(copyPath_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    // Text the hunk stores already is nothing unsaved.
+    window.unstored = std::vector<std::string>{"stored"};
+    copy.Update(document_);
+    EXPECT_FALSE(fs::exists(copyPath_));
+
+    // The same text is not written again; a change is.
+    document_.modified = true;
+    copy.Update(document_);
+    const ino_t first = Inode(copyPath_);
+    copy.Update(document_);
+    EXPECT_EQ(Inode(copyPath_), first);
+    document_.root->title = "Quest, renamed";
+    copy.Update(document_);
+    EXPECT_NE(Inode(copyPath_), first);
+    EXPECT_NE(Slurp(copyPath_).find("[SUBJ] Quest, renamed\r\n"), std::string::npos);
+
+    copy.Remove();
+    EXPECT_FALSE(fs::exists(copyPath_));
+    document_.ReplaceRoot(nullptr);
+    copy.Update(document_); // no outline: nothing to write
+    EXPECT_FALSE(fs::exists(copyPath_));
+}
+
+TEST_F(Recovery, ACopyThatCannotBeWrittenLeavesTheOneBefore)
+{
+    RecoveryCopy copy(folder_.path().string(), {400});
+    copy.Update(document_);
+    const std::string before = Slurp(copyPath_);
+    ASSERT_FALSE(before.empty());
+    document_.root->title = std::string(400, 't');
+    EXPECT_THROW(copy.Update(document_), SourceError);
+    EXPECT_EQ(Slurp(copyPath_), before);
+}
+
+// A later editor finds the copy in the slot it takes and restores the outline with its names;
+// the file name is absolute, and odd characters in the names come back as they were.
+TEST_F(Recovery, ACopyLeftBehindIsRestoredWithItsNames)
+{
+    const std::string odd = (folder_ / "two\nlines \\ and more.95a").string();
+    document_.fileName = odd;
+    document_.headerName = "C:\\ZOV\\H.ZOV";
+    OpenNote().unstored = std::vector<std::string>{"typed"};
+    std::string expected;
+    {
+        RecoveryCopy copy(folder_.path().string());
+        copy.Update(document_);
+        const UnstoredTexts typed{{&Note(), {"typed"}}};
+        expected = Written(document_, &typed);
+    }
+    RecoveryCopy later(folder_.path().string());
+    ASSERT_EQ(later.path(), copyPath_);
+    const auto left = later.Left();
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->note.fileName, odd);
+    EXPECT_EQ(left->note.headerName, "C:\\ZOV\\H.ZOV");
+    EXPECT_LT(std::chrono::system_clock::now() - left->written, std::chrono::minutes(1));
+
+    Document restored;
+    later.Restore(restored);
+    EXPECT_EQ(Written(restored), expected);
+    EXPECT_EQ(restored.fileName, odd);
+    EXPECT_EQ(restored.outputName, "/out/QUEST.ZOV");
+    EXPECT_EQ(restored.headerName, "C:\\ZOV\\H.ZOV");
+    EXPECT_TRUE(restored.modified);
+    EXPECT_EQ(restored.infoHunk->author, "A");
+
+    // A relative name is kept as the absolute one.
+    document_.fileName = "quest.95a";
+    later.Update(document_);
+    EXPECT_EQ(later.Left()->note.fileName, (fs::current_path() / "quest.95a").string());
+}
+
+// Offered only when newer than the file it recovers; a copy older than its file goes.
+TEST_F(Recovery, ACopyIsOfferedOnlyWhenNewerThanItsFile)
+{
+    enum class FileIs
+    {
+        Unnamed,
+        Missing,
+        Older,
+        Newer
+    };
+    struct Case
+    {
+        const char* name;
+        FileIs file;
+        bool offered;
+    };
+    const Case cases[] = {{"never saved", FileIs::Unnamed, true},
+                          {"file gone", FileIs::Missing, true},
+                          {"file older than the copy", FileIs::Older, true},
+                          {"file saved after the copy", FileIs::Newer, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file_);
+        document_.fileName = c.file == FileIs::Unnamed ? "" : file_;
+        RecoveryCopy copy(folder_.path().string());
+        copy.Update(document_);
+        const auto copyTime = fs::last_write_time(copyPath_);
+        if (c.file == FileIs::Older || c.file == FileIs::Newer) {
+            Put(file_, "[SUBJ] On disk\n");
+            fs::last_write_time(
+                file_, copyTime + std::chrono::seconds(c.file == FileIs::Older ? -10 : 10));
+        }
+        EXPECT_EQ(copy.Left().has_value(), c.offered);
+        EXPECT_EQ(fs::exists(copyPath_), c.offered);
+    }
+
+    Put(copyPath_, "[SUBJ] Some other file\n"); // no recovery copy: neither offered nor removed
+    RecoveryCopy copy(folder_.path().string());
+    EXPECT_FALSE(copy.Left());
+    EXPECT_TRUE(fs::exists(copyPath_));
+}
+
+// Editors side by side hold slots of their own; a slot is free again once its editor is gone.
+TEST_F(Recovery, EachRunningEditorHasASlotOfItsOwn)
+{
+    auto first = std::make_unique<RecoveryCopy>(folder_.path().string());
+    first->Update(document_);
+    RecoveryCopy second(folder_.path().string());
+    EXPECT_EQ(second.path(), (folder_ / "ZOV-RECOVERY-2.95a").string());
+    EXPECT_FALSE(second.Left()); // the first editor's copy is not its to offer
+    first.reset();
+    RecoveryCopy third(folder_.path().string());
+    EXPECT_EQ(third.path(), copyPath_);
+    EXPECT_TRUE(third.Left());
+
+    // No folder to write to: no copy, and nothing fails.
+    Put(folder_ / "plain", "");
+    RecoveryCopy nowhere((folder_ / "plain" / "config").string());
+    EXPECT_FALSE(nowhere.held());
+    nowhere.Update(document_);
+    EXPECT_FALSE(nowhere.Left());
+}
+
+TEST_F(Recovery, TheStartUpQuestion)
+{
+    struct Case
+    {
+        const char* name;
+        Button answer;
+        bool copyGoneFirst;
+    };
+    const Case cases[] = {{"yes", Button::Yes, false},
+                          {"no", Button::No, false},
+                          {"yes, but the copy went", Button::Yes, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            RecoveryCopy writer(folder_.path().string());
+            writer.Update(document_);
+        }
+        // The platform answers, and may take the copy away in the meantime.
+        struct Answering : test::ScriptedPlatform
+        {
+            std::function<void()> meanwhile;
+            Button MessageBox(Owner owner, const std::string& text, const std::string& caption,
+                              Buttons kind, Icon icon) override
+            {
+                if (meanwhile)
+                    std::exchange(meanwhile, nullptr)();
+                return ScriptedPlatform::MessageBox(owner, text, caption, kind, icon);
+            }
+        } platform;
+        platform.buttons.push_back(c.answer);
+        if (c.copyGoneFirst)
+            platform.meanwhile = [&] { fs::remove(copyPath_); };
+        test::FakeHost host;
+        Document later;
+        RecoveryCopy copy(folder_.path().string());
+        const bool restored = OfferRecovery(copy, later, platform, host);
+
+        const bool yes = c.answer == Button::Yes && !c.copyGoneFirst;
+        EXPECT_EQ(restored, yes);
+        ASSERT_GE(platform.log.size(), 1u);
+        EXPECT_EQ(platform.log[0].rfind("box ZOV Source Editor: Changes to " + file_ +
+                                            " were not saved when the editor last ended. A "
+                                            "recovery copy was kept at ",
+                                        0),
+                  0u)
+            << platform.log[0];
+        EXPECT_NE(platform.log[0].find(".\n\nDo you want to restore it? No deletes the recovery "
+                                       "copy. [info]"),
+                  std::string::npos);
+        EXPECT_EQ(host.log,
+                  yes ? std::vector<std::string>{"create Quest"} : std::vector<std::string>{});
+        EXPECT_EQ(later.root != nullptr, yes);
+        EXPECT_EQ(fs::exists(copyPath_), yes);
+        if (c.copyGoneFirst) {
+            ASSERT_EQ(platform.log.size(), 3u);
+            EXPECT_EQ(platform.log[1], "box ZOV Source Editor: cannot open '" + copyPath_ +
+                                           "': No such file or directory [stop]");
+        }
+        fs::remove(copyPath_);
+    }
+    // Nothing left: nothing asked.
+    test::FakeHost host;
+    RecoveryCopy copy(folder_.path().string());
+    EXPECT_FALSE(OfferRecovery(copy, document_, platform_, host));
+    EXPECT_TRUE(platform_.log.empty());
+}
+
+} // namespace
+} // namespace zov

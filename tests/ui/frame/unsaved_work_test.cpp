@@ -1,0 +1,231 @@
+#include "app/zovedit/editor.h"
+#include "editing/recent_files.h"
+#include "fakes/disk.h"
+#include "fakes/scripted_platform.h"
+#include "source/source_reader.h"
+#include "source/source_writer.h"
+#include "ui/dialogs/latin1_entry.h"
+#include "ui/text_edit_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sstream>
+
+namespace zov::app {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Put;
+using test::ScriptedPlatform;
+using test::Slurp;
+
+std::string Written(const Document& document)
+{
+    std::ostringstream out;
+    WriteDocument(document, out);
+    return out.str();
+}
+
+// The entry of the popup as it shows now (entries of earlier showings may wait for deletion).
+QAction* Shown(QMenu& menu, const QString& name)
+{
+    for (QAction* item : menu.actions())
+        if (item->objectName() == name)
+            return item;
+    return nullptr;
+}
+
+QString Items(QMenu& menu)
+{
+    QStringList items;
+    for (QAction* item : menu.actions())
+        items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    return items.join(QLatin1Char('|'));
+}
+
+class RecentFilesMenu : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        editor_.reset();
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+    }
+    QMenu& FileMenu()
+    {
+        QMenu* menu = editor_->frame().menuBar()->actions().front()->menu();
+        emit menu->aboutToShow(); // as the user opens it
+        return *menu;
+    }
+
+    test::TestFolder folder_{"zov-recent-menu"};
+    ScriptedPlatform platform_;
+    test::MemorySettings settings_;
+    std::unique_ptr<Editor> editor_ = std::make_unique<Editor>(
+        platform_, settings_, "/nonexistent/BACKUP.95a", folder_.path().string());
+};
+
+TEST_F(RecentFilesMenu, TheListStandsBeforeExitAsItIsWhenThePopupOpens)
+{
+    const QString fixed = QStringLiteral("&New|&Open...|&Save|Save &as...|&Rename|-|&Insert...|-|"
+                                         "&Error Check|I&nfo Hunk...|-|");
+    EXPECT_EQ(Items(FileMenu()), fixed + QStringLiteral("E&xit"));
+
+    const std::string quest = Put(folder_ / "quest.95a", "[SUBJ] Quest\n").string();
+    ASSERT_TRUE(editor_->OpenCommandLineFile(quest));
+    settings_.sections["Recent Files"].push_back({"File2", "/gone/R&D.95a"});
+    EXPECT_EQ(
+        Items(FileMenu()),
+        fixed +
+            QStringLiteral("&1 %1|&2 /gone/R&&D.95a|-|E&xit").arg(QString::fromStdString(quest)));
+
+    // Another editor changed the list: the popup shows it so.
+    settings_.sections["Recent Files"] = {{"File1", "/gone/R&D.95a"}, {"File2", quest}};
+    QMenu& menu = FileMenu();
+    EXPECT_EQ(
+        Items(menu),
+        fixed +
+            QStringLiteral("&1 /gone/R&&D.95a|&2 %1|-|E&xit").arg(QString::fromStdString(quest)));
+
+    // A file that is gone: Open's message, and it leaves the list; one that is there opens.
+    Shown(menu, QStringLiteral("recentFile1"))->trigger();
+    EXPECT_EQ(platform_.log,
+              (std::vector<std::string>{
+                  "box Open: cannot open '/gone/R&D.95a': No such file or directory [stop]",
+                  "unscripted"}));
+    EXPECT_EQ(Items(FileMenu()),
+              fixed + QStringLiteral("&1 %1|-|E&xit").arg(QString::fromStdString(quest)));
+    editor_->document().ReplaceRoot(nullptr);
+    Shown(FileMenu(), QStringLiteral("recentFile1"))->trigger();
+    ASSERT_TRUE(editor_->document().root);
+    EXPECT_EQ(editor_->document().fileName, quest);
+    EXPECT_EQ(editor_->frame().mdiArea()->subWindowList().size(), 1);
+}
+
+// The killed child cannot remove the temporary home that the test main made for it.
+void RemoveOwnTemporaryHome()
+{
+    const char* home = std::getenv("HOME");
+    const fs::path path = home ? fs::path(home) : fs::path();
+    if (path.parent_path() == fs::temp_directory_path() &&
+        path.filename().string().starts_with("qt_temp-"))
+        fs::remove_all(path);
+}
+
+class Recovery : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        editor_.reset();
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+    }
+    Hunk& Note() { return *editor_->document().root->members()[0].hunk(); }
+    // Typed at the end of the note's window, on a line of its own.
+    ui::TextEditWindow& TypeIntoNote(const QString& text)
+    {
+        Note().OpenWindow(editor_->frame());
+        auto& window = dynamic_cast<ui::TextEditWindow&>(*Note().window());
+        window.edit()->moveCursor(QTextCursor::End);
+        QTest::keyClick(window.edit(), Qt::Key_Return);
+        QTest::keyClicks(window.edit(), text);
+        return window;
+    }
+
+    test::TestFolder folder_{"zov-recovery-ui"};
+    const std::string copy_ = (folder_ / "ZOV-RECOVERY.95a").string();
+    const std::string quest_ =
+        Put(folder_ / "quest.95a", "[SUBJ] Quest\n  [COMM] Note\n    `stored\n").string();
+    ScriptedPlatform platform_;
+    test::MemorySettings settings_;
+    std::unique_ptr<Editor> editor_ = std::make_unique<Editor>(
+        platform_, settings_, "/nonexistent/BACKUP.95a", folder_.path().string());
+};
+
+// The timer writes the copy with what the window holds; the window, its hunk and `modified`
+// stay as they were. A save removes the copy, and so does Exit with No in the closing question.
+TEST_F(Recovery, TheTimerKeepsTheTypedTextAndAnExitWithoutSavingRemovesTheCopy)
+{
+    ASSERT_TRUE(editor_->OpenCommandLineFile(quest_));
+    ui::TextEditWindow& window = TypeIntoNote(QStringLiteral("typed"));
+    editor_->recoveryTimer().setInterval(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(copy_); }));
+    EXPECT_NE(Slurp(copy_).find("  [COMM] Note\r\n    `stored\r\n    `typed\r\n"),
+              std::string::npos);
+    EXPECT_EQ(window.edit()->toPlainText(), QStringLiteral("stored\ntyped"));
+    EXPECT_TRUE(window.edit()->document()->isModified());
+    EXPECT_EQ(Note().members().size(), 1u);
+    EXPECT_FALSE(editor_->document().modified);
+
+    // A save takes the copy away at once; the next typing brings it back.
+    editor_->recoveryTimer().stop();
+    editor_->frame().action(ui::kSave)->trigger();
+    EXPECT_FALSE(fs::exists(copy_));
+    EXPECT_NE(Slurp(quest_).find("`typed"), std::string::npos);
+    QTest::keyClicks(window.edit(), QStringLiteral(" again"));
+    editor_->recoveryTimer().start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(copy_); }));
+
+    platform_.buttons.push_back(Button::No);
+    editor_->frame().action(ui::kExit)->trigger();
+    EXPECT_EQ(platform_.log.front(),
+              "box ZOV Source Editor: Do you want to save changes to this file? [stop]");
+    editor_.reset();
+    EXPECT_FALSE(fs::exists(copy_));
+}
+
+// The child builds the editor on a modified document, lets the recovery timer fire and is
+// killed; the next editor offers the copy and restores the outline as it was.
+TEST_F(Recovery, ACopyLeftByAKilledEditorIsRestored)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    editor_.reset(); // the child's editor takes the first slot
+    EXPECT_EXIT(
+        {
+            ScriptedPlatform platform;
+            test::MemorySettings settings;
+            Editor editor(platform, settings, "/nonexistent/BACKUP.95a", folder_.path().string());
+            editor.OpenCommandLineFile(quest_);
+            editor.document().root->title = "Quest, changed";
+            editor.document().modified = true;
+            Hunk& note = *editor.document().root->members()[0].hunk();
+            note.OpenWindow(editor.frame());
+            auto& window = dynamic_cast<ui::TextEditWindow&>(*note.window());
+            window.edit()->moveCursor(QTextCursor::End);
+            QTest::keyClick(window.edit(), Qt::Key_Return);
+            QTest::keyClicks(window.edit(), QStringLiteral("typed"));
+            editor.recoveryTimer().setInterval(1);
+            if (!QTest::qWaitFor([&] { return fs::exists(copy_); }))
+                std::exit(1);
+            RemoveOwnTemporaryHome();
+            std::raise(SIGKILL);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+
+    editor_ = std::make_unique<Editor>(platform_, settings_, "/nonexistent/BACKUP.95a",
+                                       folder_.path().string());
+    platform_.buttons.push_back(Button::Yes);
+    ASSERT_TRUE(editor_->OfferRecovery());
+    EXPECT_EQ(platform_.log.front().rfind("box ZOV Source Editor: Changes to " + quest_, 0), 0u);
+    const Document& document = editor_->document();
+    EXPECT_EQ(Written(document),
+              "[SUBJ] Quest, changed\r\n  [COMM] Note\r\n    `stored\r\n    `typed\r\n"
+              "[INFO] -\r\n");
+    EXPECT_EQ(document.fileName, quest_);
+    EXPECT_TRUE(document.modified);
+    const auto windows = editor_->frame().mdiArea()->subWindowList();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_EQ(windows.front()->windowTitle(), QStringLiteral("Quest, changed"));
+}
+
+} // namespace
+} // namespace zov::app
