@@ -27,6 +27,7 @@ public:
     // Since loading: saving does not make the text unedited.
     bool EditedSinceLoad() const override;
     bool HandleCommand(int command) override;
+    void ShowTextAt(std::size_t member, std::size_t offset, std::size_t length) override;
 
     Latin1TextEdit* edit() const { return edit_; }
 
