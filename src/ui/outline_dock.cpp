@@ -130,8 +130,10 @@ void OutlineModel::Sync()
             [](const std::unique_ptr<Node>& row, const Hunk* hunk) { return row->hunk == hunk; });
         if (!same)
             Reconcile(node, listed);
+        const bool shown = !childrenShown_ || childrenShown_(IndexOfNode(node));
         for (std::unique_ptr<Node>& child : node.children) {
-            RefreshLine(*child);
+            if (shown)
+                RefreshLine(*child);
             if (child->hunk->IsContainer())
                 pending.push_back(child.get());
         }
@@ -169,6 +171,8 @@ void OutlineModel::Reconcile(Node& node, const std::vector<Hunk*>& listed)
            rows[rows.size() - 1 - tail]->hunk == listed[listed.size() - 1 - tail])
         ++tail;
     const std::size_t wantedEnd = listed.size() - tail;
+    if (MovedOne(node, listed, head, tail))
+        return;
     std::unordered_map<const Hunk*, std::size_t> wanted; // where each listed hunk goes
     wanted.reserve(wantedEnd - head);
     for (std::size_t i = head; i < wantedEnd; ++i)
@@ -260,6 +264,41 @@ void OutlineModel::Reconcile(Node& node, const std::vector<Hunk*>& listed)
         endInsertRows();
         row += count;
     }
+}
+
+// One row went from one end of the changed stretch to the other, as Move and MoveListed do:
+// found with no more than a comparison of the two stretches.
+bool OutlineModel::MovedOne(Node& node, const std::vector<Hunk*>& listed, std::size_t head,
+                            std::size_t tail)
+{
+    auto& rows = node.children;
+    const std::size_t end = rows.size() - tail;
+    if (end != listed.size() - tail || end - head < 2)
+        return false;
+    const auto same = [&](std::size_t rowsFrom, std::size_t listedFrom, std::size_t count) {
+        for (std::size_t k = 0; k < count; ++k)
+            if (rows[rowsFrom + k]->hunk != listed[listedFrom + k])
+                return false;
+        return true;
+    };
+    const std::size_t others = end - head - 1;
+    const QModelIndex parent = IndexOfNode(node);
+    if (rows[head]->hunk == listed[end - 1] && same(head + 1, head, others)) {
+        beginMoveRows(parent, Row(head), Row(head), parent, Row(end));
+        std::rotate(rows.begin() + static_cast<std::ptrdiff_t>(head),
+                    rows.begin() + static_cast<std::ptrdiff_t>(head + 1),
+                    rows.begin() + static_cast<std::ptrdiff_t>(end));
+    } else if (rows[end - 1]->hunk == listed[head] && same(head, head + 1, others)) {
+        beginMoveRows(parent, Row(end - 1), Row(end - 1), parent, Row(head));
+        std::rotate(rows.begin() + static_cast<std::ptrdiff_t>(head),
+                    rows.begin() + static_cast<std::ptrdiff_t>(end - 1),
+                    rows.begin() + static_cast<std::ptrdiff_t>(end));
+    } else {
+        return false;
+    }
+    Renumber(node, head);
+    endMoveRows();
+    return true;
 }
 
 std::unique_ptr<OutlineModel::Node> OutlineModel::MakeRows(Hunk& hunk, Node* parent,
@@ -405,6 +444,7 @@ OutlineDock::OutlineDock(MainWindow& frame)
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     tree_->setModel(model_);
+    model_->SetChildrenShown([this](const QModelIndex& row) { return tree_->isExpanded(row); });
     setWidget(tree_);
     const auto expandRoot = [this] { tree_->expand(model_->index(0, 0)); };
     expandRoot();

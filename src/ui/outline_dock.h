@@ -7,6 +7,7 @@
 #include <QIcon>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,6 +41,13 @@ public:
     ~OutlineModel() override;
 
     void Sync();
+    // Which rows' children a view shows (those of expanded rows): Sync compares the lines of
+    // those rows only, and a view asks for the others' lines anew when it shows them. Without
+    // it, every line is compared.
+    void SetChildrenShown(std::function<bool(const QModelIndex& row)> shown)
+    {
+        childrenShown_ = std::move(shown);
+    }
     // The row of the hunk; invalid when it is not in the outline as last synced.
     QModelIndex IndexOf(const Hunk& hunk) const;
     // The hunk of a row; null when the outline was replaced since the last Sync.
@@ -61,6 +69,7 @@ private:
     static std::unique_ptr<Node> MakeRows(Hunk& hunk, Node* parent, std::size_t row);
     // Makes the rows of the container's children match the listed hunks.
     void Reconcile(Node& node, const std::vector<Hunk*>& listed);
+    bool MovedOne(Node& node, const std::vector<Hunk*>& listed, std::size_t head, std::size_t tail);
     void Renumber(Node& node, std::size_t from);
     void RefreshLine(Node& node);
     QModelIndex IndexOfNode(Node& node) const;
@@ -71,6 +80,7 @@ private:
     std::unique_ptr<Node> top_; // holds the root's row
     std::uint64_t outline_ = 0; // the document's outline number at the last Sync
     mutable std::map<std::string, QIcon> icons_;
+    std::function<bool(const QModelIndex&)> childrenShown_;
 };
 
 // The dock that shows the outline tree. Activating a row opens the hunk's window; the row of the
