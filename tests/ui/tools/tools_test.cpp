@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTreeView>
 
 #include <fstream>
@@ -249,6 +250,19 @@ TEST_F(Tools, ARowOpensItsWindowAndTheActiveWindowsRowIsTheSelectedOne)
     EXPECT_EQ(platform_.hunkRequests.back().entries,
               (std::vector<std::string>{"Quest / House / Cellar / Back to the door"}));
     EXPECT_NE(At({0, 0, 1}).window(), nullptr);
+}
+
+TEST_F(Tools, AWindowsButtonTellsOfItsChangeOnceItIsDone)
+{
+    Load(kOutline);
+    auto& link = static_cast<LinkHunk&>(At({1}));
+    HunkWindowBase& window = Open(link);
+    QSignalSpy changed(&frame(), &MainWindow::OutlineChanged);
+    platform_.hunks.push_back({kEndOk, 3}); // the door
+    window.findChild<QPushButton*>(QStringLiteral("control_103"))->click();
+    EXPECT_EQ(changed.count(), 0); // not before the change is whole
+    EXPECT_TRUE(QTest::qWaitFor([&] { return changed.count() == 1; }));
+    EXPECT_EQ(link.target, &At({0, 0, 0}));
 }
 
 TEST_F(Tools, DeleteAndCutInAWindowAskWhenLinksLeadIntoTheHunk)
