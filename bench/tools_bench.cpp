@@ -2,7 +2,9 @@
 // 25,000 to 200,000 hunks and a subject with 100,000 children: opening the tree, bringing it up
 // to date after a change (the model's work, then the turn of the event loop that lays out and
 // draws the tree), and making the problems list again beside the error check alone. Each the best
-// of three runs, so that the growth shows.
+// of three runs, so that the growth shows. The subject with 100,000 children comes first and
+// last: after the large outlines are gone, the allocator makes its first opening several times
+// slower.
 
 #include "alloc_counter.h"
 #include "outline_generator.h"
@@ -181,11 +183,9 @@ void TreeAtSizes(Bench& bench)
         const char* name;
         std::size_t hunks;
         bool flat;
-    } outlines[] = {{"generated", 25'000, false},
-                    {"generated", 50'000, false},
-                    {"generated", 100'000, false},
-                    {"generated", 200'000, false},
-                    {"flat", 100'000, true}};
+    } outlines[] = {{"flat", 100'000, true},       {"generated", 25'000, false},
+                    {"generated", 50'000, false},  {"generated", 100'000, false},
+                    {"generated", 200'000, false}, {"flat", 100'000, true}};
     for (const auto& outline : outlines) {
         std::size_t hunks = outline.hunks + 1;
         if (outline.flat)
