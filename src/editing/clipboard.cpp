@@ -8,7 +8,9 @@
 #include "source/source_error.h"
 #include "source/source_writer.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +36,24 @@ void CommitSubtree(Hunk& top)
     }
 }
 
+constexpr std::string_view kCopiedFrom = "; copied from";
+
+// The positions from the root down to the hunk, as link paths count them; false when the hunk
+// is not in the outline under `root`.
+bool PositionsFromRoot(const Hunk& hunk, const Hunk& root, std::vector<std::size_t>& positions)
+{
+    positions.clear();
+    const Hunk* at = &hunk;
+    for (; at->parent(); at = at->parent()) {
+        std::size_t position = 0;
+        if (!at->PositionInParent(position))
+            return false;
+        positions.push_back(position);
+    }
+    std::reverse(positions.begin(), positions.end());
+    return at == &root;
+}
+
 std::string Absolute(const std::string& path)
 {
     std::error_code ignored;
@@ -55,6 +75,13 @@ bool WriteHunkFile(const Hunk& hunk, const Hunk* documentRoot, const std::string
         return false;
     }
     try {
+        if (std::vector<std::size_t> positions;
+            documentRoot && PositionsFromRoot(hunk, *documentRoot, positions)) {
+            out << kCopiedFrom;
+            for (std::size_t position : positions)
+                out << ' ' << position;
+            out << "\r\n";
+        }
         SourceWriter writer(out, documentRoot);
         writer.SaveSource(hunk, 0);
         writer.Finish();
@@ -77,6 +104,29 @@ bool WriteHunkFile(const Hunk& hunk, const Hunk* documentRoot, const std::string
     return true;
 }
 
+std::optional<std::vector<std::size_t>> CopiedFrom(std::string_view text)
+{
+    std::string_view line = text.substr(0, text.find('\n'));
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    if (!line.starts_with(kCopiedFrom))
+        return std::nullopt;
+    line.remove_prefix(kCopiedFrom.size());
+    std::vector<std::size_t> positions;
+    while (!line.empty()) {
+        if (line.front() != ' ')
+            return std::nullopt;
+        line.remove_prefix(1);
+        std::size_t position = 0;
+        const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), position);
+        if (error != std::errc() || end == line.data())
+            return std::nullopt;
+        positions.push_back(position);
+        line.remove_prefix(static_cast<std::size_t>(end - line.data()));
+    }
+    return positions;
+}
+
 CopyResult Copy(const EditContext& context)
 {
     std::size_t index = 0;
@@ -97,8 +147,12 @@ CopyResult Copy(const EditContext& context)
 
 void Cut(const EditContext& context)
 {
+    std::size_t index = 0;
+    if (const Hunk* child = SelectedChild(context, index);
+        child && !MayLeaveOutline(context, *child, "Cut"))
+        return;
     if (Copy(context) != CopyResult::Failed)
-        Delete(context);
+        DeleteAsked(context);
 }
 
 void Paste(const EditContext& context)
@@ -106,7 +160,7 @@ void Paste(const EditContext& context)
     SubjectHunk* container = ShownContainer(context);
     if (!container || !StillInOutline(context))
         return;
-    SourceInsertion insertion{container, {}};
+    SourceInsertion insertion{container, {}, std::nullopt};
     std::string reason;
     switch (ReadWholeFile(kHunkClipboard, insertion.source, reason)) {
     case FileRead::Failed:
@@ -121,6 +175,7 @@ void Paste(const EditContext& context)
                                     Icon::Information);
         return;
     case FileRead::Done:
+        insertion.ownTop = CopiedFrom(insertion.source);
         Apply(insertion, context.document);
         return;
     }

@@ -21,6 +21,16 @@ std::string CommentText(const Members& members)
     return text;
 }
 
+std::size_t CommentTextPosition(const Members& members, std::size_t member, std::size_t offset)
+{
+    // A continued line keeps its length, a blank in the backslash's place; every other line is
+    // followed by its line break.
+    std::size_t position = 0;
+    for (std::size_t i = 0; i < member && i < members.size(); ++i)
+        position += members[i].text().size() + (members[i].text().ends_with('\\') ? 0 : 1);
+    return position + offset;
+}
+
 std::vector<std::string> StoredLines(const std::vector<std::string>& hardLines)
 {
     std::vector<std::string> stored;

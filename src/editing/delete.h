@@ -7,6 +7,7 @@
 #include "editing/edit_context.h"
 
 #include <cstddef>
+#include <string>
 
 namespace zov {
 
@@ -21,7 +22,20 @@ struct Deletion
 // hunks inside it stay open. Returns the detached hunk, null when there was none.
 Hunk* Apply(const Deletion& deletion, Document& document);
 
-// In a container's window. Sets modified even without a selection; asks nothing.
+// When links elsewhere in the outline lead into the hunk (to it or to a hunk inside it), asks
+// in a box captioned `caption` ("Delete", "Cut") whether it may leave all the same. True when
+// no link leads there or the user said Yes.
+bool MayLeaveOutline(const EditContext& context, const Hunk& leaving, const std::string& caption);
+
+// "2 links lead into "TITLE" and would lose their target. Delete it all the same?"
+std::string LinksLoseTargetQuestion(std::size_t links, const std::string& title,
+                                    const std::string& verb);
+
+// In a container's window. Sets modified even without a selection and asks nothing, unless links
+// lead into the selected child: then it asks first, and No changes nothing.
 void Delete(const EditContext& context);
+
+// Delete once the user has agreed (Cut asks before it copies).
+void DeleteAsked(const EditContext& context);
 
 } // namespace zov

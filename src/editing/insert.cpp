@@ -17,7 +17,8 @@ namespace zov {
 void Apply(const SourceInsertion& insertion, Document& document)
 {
     LineReader lines(insertion.source);
-    ReadInsert(document, *insertion.container, lines);
+    ReadInsert(document, *insertion.container, lines,
+               insertion.ownTop ? &*insertion.ownTop : nullptr);
     document.modified = true;
 }
 
@@ -57,7 +58,7 @@ bool InsertFile(const EditContext& context, SubjectHunk& container)
                                                     {SourceFileFilters(), "", "95a", true});
     if (!path)
         return false;
-    SourceInsertion insertion{&container, {}};
+    SourceInsertion insertion{&container, {}, std::vector<std::size_t>{}};
     std::string reason;
     if (ReadWholeFile(*path, insertion.source, reason) != FileRead::Done) {
         context.platform.MessageBox(Owner::Of(container.window()), CannotReadMessage(*path, reason),

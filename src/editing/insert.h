@@ -6,7 +6,9 @@
 
 #include "editing/edit_context.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace zov {
 
@@ -16,11 +18,15 @@ struct SourceInsertion
 {
     SubjectHunk* container = nullptr;
     std::string source;
+    // Where the text's last top-level hunk stood in the outline it was written from (empty: it
+    // was that outline's root); links that lead into it keep leading into the new copy. None:
+    // every link resolves from the document's root.
+    std::optional<std::vector<std::size_t>> ownTop;
 };
 
 // Reads the text into the container as Insert and Paste do: the top-level hunks are appended to
-// its listed children (and its open window), links resolve from the document's root, an info
-// section replaces the info texts. Sets modified.
+// its listed children (and its open window), links resolve from the document's root or inside
+// the text's own top (see ownTop), an info section replaces the info texts. Sets modified.
 void Apply(const SourceInsertion& insertion, Document& document);
 
 // A whole file, for Insert and Paste. Missing: no such file; Failed: it exists but cannot be
@@ -37,8 +43,9 @@ FileRead ReadWholeFile(const std::string& path, std::string& text, std::string& 
 std::string CannotReadMessage(const std::string& path, const std::string& reason);
 
 // Asks for a source file (the dialog belongs to the container's window, to the frame when that
-// is closed) and reads it into the container. False on Cancel and when the file cannot be read,
-// which a message box reports; nothing changed then.
+// is closed) and reads it into the container; the file's links, counted from its own root, lead
+// into the inserted copy of it. False on Cancel and when the file cannot be read, which a message
+// box reports; nothing changed then.
 bool InsertFile(const EditContext& context, SubjectHunk& container);
 
 // Insert in a container's window: into that container.

@@ -24,4 +24,11 @@ std::vector<LinkHunk*> LinksInto(Hunk& top, const Hunk& hunk)
     return links;
 }
 
+std::vector<LinkHunk*> LinksLosingTarget(Hunk& top, const Hunk& leaving)
+{
+    std::vector<LinkHunk*> links = LinksInto(top, leaving);
+    std::erase_if(links, [&](const LinkHunk* link) { return IsWithin(*link, leaving); });
+    return links;
+}
+
 } // namespace zov

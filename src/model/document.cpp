@@ -57,6 +57,7 @@ void Document::ReplaceRoot(std::unique_ptr<Hunk> newRoot)
     texts = TextArena();
     detached_.clear();
     root = std::move(newRoot);
+    ++outlineNumber_;
     if (count < kDisposeAside)
         return; // small enough to go at once
     if (disposal_.joinable())

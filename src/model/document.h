@@ -4,6 +4,7 @@
 #include "model/info_hunk.h"
 #include "model/text_arena.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -35,6 +36,11 @@ public:
     // Whether the hunk belongs to the outline under the root: its chain of parents ends there.
     bool InOutline(const Hunk& hunk) const;
 
+    // Grows by one each time the outline is replaced. Whoever keeps hunks of the outline aside
+    // (a view of it) may touch them only while the number is the one it saw when it took them:
+    // every hunk of an outline, detached ones included, lives exactly as long as the outline.
+    std::uint64_t outlineNumber() const { return outlineNumber_; }
+
     // The lines read from files live here, as long as the outline they belong to: no hunk of an
     // outline outlives its replacement. Declared first, so that it goes last.
     TextArena texts;
@@ -48,6 +54,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<Hunk>> detached_;
+    std::uint64_t outlineNumber_ = 0;
     std::thread disposal_; // destroying the outline replaced last, when it was large
 };
 

@@ -108,8 +108,9 @@ std::uint8_t Digit(std::string_view text, std::size_t index)
 class SourceReader
 {
 public:
-    SourceReader(Document& document, LineReader& lines, SubjectHunk& target, bool wholeDocument)
-        : document_(document), lines_(lines), wholeDocument_(wholeDocument)
+    SourceReader(Document& document, LineReader& lines, SubjectHunk& target, bool wholeDocument,
+                 const std::vector<std::size_t>* ownTop = nullptr)
+        : document_(document), lines_(lines), wholeDocument_(wholeDocument), ownTop_(ownTop)
     {
         levelParents_.fill(&target);
     }
@@ -148,6 +149,9 @@ private:
     }
     void AddPathEntry(LinkPath& path, std::string_view content);
     void ResolveLinks();
+    // Where the path's walk starts, and at which entry: inside the text's own top for a path that
+    // begins with its positions, at the document's root otherwise.
+    Hunk* PathStart(const LinkPath& path, std::size_t& entry) const;
 
     SubjectHunk* ParentFor(std::size_t level) const
     {
@@ -162,6 +166,8 @@ private:
     Document& document_;
     LineReader& lines_;
     const bool wholeDocument_;
+    const std::vector<std::size_t>* ownTop_;
+    Hunk* lastTop_ = nullptr; // the last level-0 hunk read into the target
     std::array<SubjectHunk*, kLevels> levelParents_{};
     SourceLine pending_;
     bool hasPending_ = false;
@@ -292,6 +298,8 @@ void SourceReader::ReadHeader(const SourceLine& line, SubjectHunk* parentOverrid
                     entry = container;
     } else {
         parent->AppendListed(std::move(owned));
+        if (line.level == 0)
+            lastTop_ = &hunk;
     }
     const Payload payload = hunk.facts().payload;
     if (payload == Payload::Children)
@@ -374,8 +382,9 @@ void SourceReader::AddPathEntry(LinkPath& path, std::string_view content)
 void SourceReader::ResolveLinks()
 {
     for (const LinkPath& path : pendingLinks_) {
-        Hunk* at = document_.root.get();
-        for (std::size_t i = 1; at && i < path.entries.size(); ++i) {
+        std::size_t first = 1;
+        Hunk* at = PathStart(path, first);
+        for (std::size_t i = first; at && i < path.entries.size(); ++i) {
             const long long index = path.entries[i];
             if (index < 0 || static_cast<unsigned long long>(index) >= at->members().size())
                 at = nullptr;
@@ -384,6 +393,21 @@ void SourceReader::ResolveLinks()
         }
         path.link->target = at;
     }
+}
+
+Hunk* SourceReader::PathStart(const LinkPath& path, std::size_t& entry) const
+{
+    entry = 1;
+    // A path that stops short of the text's top (one without lines among them) leads from the
+    // root, as every path did before.
+    if (!ownTop_ || !lastTop_ || path.entries.size() < 1 + ownTop_->size())
+        return document_.root.get();
+    for (std::size_t i = 0; i < ownTop_->size(); ++i)
+        if (path.entries[1 + i] < 0 ||
+            static_cast<unsigned long long>(path.entries[1 + i]) != (*ownTop_)[i])
+            return document_.root.get();
+    entry = 1 + ownTop_->size();
+    return lastTop_;
 }
 
 } // namespace
@@ -406,9 +430,10 @@ void ReadDocument(Document& document, LineReader& lines)
     reader.Run();
 }
 
-void ReadInsert(Document& document, SubjectHunk& target, LineReader& lines)
+void ReadInsert(Document& document, SubjectHunk& target, LineReader& lines,
+                const std::vector<std::size_t>* ownTop)
 {
-    SourceReader reader(document, lines, target, false);
+    SourceReader reader(document, lines, target, false, ownTop);
     reader.Run();
 }
 

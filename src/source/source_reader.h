@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace zov {
 
@@ -16,8 +17,13 @@ class SubjectHunk;
 void ReadDocument(Document& document, LineReader& lines);
 
 // Reads a source file into an existing container of the document (Insert and Paste): the
-// file's level-0 hunks become its last listed children. Links resolve from the document root.
-void ReadInsert(Document& document, SubjectHunk& target, LineReader& lines);
+// file's level-0 hunks become its last listed children. Links resolve from the document root,
+// except, when `ownTop` is given, those whose path begins with these positions: they lead to the
+// same place inside the last level-0 hunk read. `ownTop` is where that hunk stood in the outline
+// the text was written from (empty: it was that outline's root), so that links inside the text
+// keep pointing inside it.
+void ReadInsert(Document& document, SubjectHunk& target, LineReader& lines,
+                const std::vector<std::size_t>* ownTop = nullptr);
 
 // Opens a source file for reading; throws SourceError with the reason when it cannot.
 std::ifstream OpenSourceFile(const std::string& path);

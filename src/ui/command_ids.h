@@ -44,6 +44,11 @@ enum Command : int
     kOutputName = 402,
     kHeaderName = 403,
     kVersion = 901,
+    // The tools.
+    kWhatLinksHere = 601,
+    kOutline = 602,
+    kProblems = 603,
+    kFind = 604,
 };
 
 // Something that may handle a command: the focused control's window first, then the frame.

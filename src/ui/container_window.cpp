@@ -105,7 +105,7 @@ bool ContainerWindow::HandleCommand(int command)
         Promote(context);
         return true;
     default:
-        return false;
+        return HunkWindowBase::HandleCommand(command);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "editing/create.h"
 #include "editing/insert.h"
+#include "editing/links_here.h"
 #include "editing/rename.h"
 #include "model/hunk.h"
 #include "ui/latin1.h"
@@ -132,6 +133,9 @@ bool HunkWindowBase::HandleCommand(int command)
     case kRenameHunk:
         RenameShown(context);
         return true;
+    case kWhatLinksHere:
+        WhatLinksHere(context);
+        return true;
     default:
         return false;
     }
@@ -149,6 +153,8 @@ void HunkWindowBase::closeEvent(QCloseEvent* event)
     if (hunk_)
         hunk_->ForgetWindow(*this);
     hunk_ = nullptr;
+    // What the window stored on its way reaches the tools.
+    frame_.NoteOutlineChanged();
 }
 
 QWidget* WidgetOf(HunkWindow* window)

@@ -42,9 +42,14 @@ public:
     virtual bool MayClose() { return true; }
     // Gives the window's text controls the font; the base has none.
     virtual void ApplyFont(const QFont& font);
+    // Selects `length` characters of the hunk's text, from character `offset` of stored line
+    // `member` (a hit of Find); windows that show no text ignore it.
+    virtual void ShowTextAt(std::size_t /*member*/, std::size_t /*offset*/, std::size_t /*length*/)
+    {
+    }
 
     // The base commands: Add (but Add Overlay) and Insert into the shown hunk's parent, after
-    // which this window closes; Rename of the shown hunk.
+    // which this window closes; Rename of the shown hunk; What Links Here.
     bool HandleCommand(int command) override;
     QSize sizeHint() const override { return {440, 300}; }
 

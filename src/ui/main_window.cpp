@@ -6,18 +6,28 @@
 #include "model/hunk.h"
 #include "ui/display_font.h"
 #include "ui/fatal.h"
+#include "ui/find_dialog.h"
 #include "ui/hunk_window.h"
 #include "ui/latin1.h"
+#include "ui/outline_dock.h"
+#include "ui/problems_dock.h"
 #include "ui/window_factory.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -43,8 +53,22 @@ struct Popup
     std::vector<MenuItem> items;
 };
 
+// Find's key, which a text edit keeps: it has no use for it.
+const QKeySequence& FindKey()
+{
+    static const QKeySequence key(QStringLiteral("Ctrl+F"));
+    return key;
+}
+
+bool IsTextEdit(const QWidget* widget)
+{
+    return qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
+           qobject_cast<const QLineEdit*>(widget);
+}
+
 // The menu bar. The window list follows the last item of "&Window", which stays at position 3;
-// Compile, Output Name and 88a Header have their own popup after it.
+// Compile, Output Name and 88a Header have their own popup after it, then come the tools, and
+// Help is last.
 const std::vector<Popup>& MenuBar()
 {
     static const std::vector<Popup> popups = {
@@ -98,6 +122,11 @@ const std::vector<Popup>& MenuBar()
           {0, nullptr, nullptr},
           {kOutputName, "&Output Name...", nullptr},
           {kHeaderName, "88a &Header...", nullptr}}},
+        {"&Tools",
+         {{kWhatLinksHere, "What &Links Here", nullptr},
+          {kOutline, "&Outline\tF6", "F6"},
+          {kProblems, "&Problems\tF8", "F8"},
+          {kFind, "&Find...\tCtrl+F", "Ctrl+F"}}},
         {"&Help", {{kVersion, "&Version...", nullptr}}},
     };
     return popups;
@@ -107,7 +136,8 @@ const std::vector<Popup>& MenuBar()
 
 MainWindow::MainWindow(Document& document, Platform& platform, Settings& settings)
     : document_(document), platform_(platform), settings_(settings),
-      commands_(document, platform, settings, *this), mdi_(new QMdiArea(this))
+      commands_(document, platform, settings, *this), mdi_(new QMdiArea(this)),
+      changed_(new QTimer(this))
 {
     RegisterIcons();
     setObjectName(QStringLiteral("TComp"));
@@ -123,12 +153,19 @@ MainWindow::MainWindow(Document& document, Platform& platform, Settings& setting
     fontRecord_ = ReadDisplayFont(settings_);
     displayFont_ = MakeDisplayFont(fontRecord_);
     action(kAutoCascade)->setChecked(autoCascade_);
+    changed_->setSingleShot(true);
+    changed_->setInterval(0);
+    connect(changed_, &QTimer::timeout, this, &MainWindow::OutlineChanged);
     QApplication::instance()->installEventFilter(this);
 }
 
 MainWindow::~MainWindow()
 {
     closing_ = true;
+    // The tools go first: they follow the hunk windows, which go next.
+    delete findDialog_;
+    delete problemsDock_;
+    delete outlineDock_;
     // The hunk windows go while the frame is whole: the handler of each one's destruction reads
     // the frame, which QWidget's teardown of the children would outlive. The area takes every
     // window along, those closed but not deleted yet too.
@@ -232,16 +269,27 @@ void MainWindow::FillRecentFiles()
 void MainWindow::Dispatch(int command)
 {
     try {
-        for (QWidget* at = QApplication::focusWidget(); at; at = at->parentWidget()) {
-            if (auto* target = dynamic_cast<CommandTarget*>(at); target && target != this) {
-                if (target->HandleCommand(command))
-                    return;
-            }
-        }
-        HandleCommand(command);
+        Offer(command);
+        emit OutlineChanged();
     } catch (const std::exception& failure) {
         Fatal(failure.what());
     }
+}
+
+bool MainWindow::Offer(int command)
+{
+    for (QWidget* at = QApplication::focusWidget(); at; at = at->parentWidget()) {
+        if (auto* target = dynamic_cast<CommandTarget*>(at); target && target != this) {
+            if (target->HandleCommand(command))
+                return true;
+        }
+    }
+    return HandleCommand(command);
+}
+
+void MainWindow::NoteOutlineChanged()
+{
+    changed_->start();
 }
 
 bool MainWindow::HandleCommand(int command)
@@ -303,9 +351,52 @@ bool MainWindow::HandleCommand(int command)
     case kExit:
         close();
         return true;
+    case kOutline:
+        ShowOutline();
+        return true;
+    case kProblems:
+        ShowProblems();
+        return true;
+    case kFind:
+        ShowFind();
+        return true;
     default:
         return false;
     }
+}
+
+void MainWindow::ShowOutline()
+{
+    if (!outlineDock_) {
+        outlineDock_ = new OutlineDock(*this);
+        addDockWidget(Qt::LeftDockWidgetArea, outlineDock_);
+        connect(this, &MainWindow::OutlineChanged, outlineDock_, &OutlineDock::OutlineChanged);
+    }
+    outlineDock_->show();
+    outlineDock_->raise();
+    outlineDock_->tree()->setFocus();
+}
+
+void MainWindow::ShowProblems()
+{
+    if (!problemsDock_) {
+        problemsDock_ = new ProblemsDock(*this);
+        addDockWidget(Qt::BottomDockWidgetArea, problemsDock_);
+        connect(this, &MainWindow::OutlineChanged, problemsDock_, &ProblemsDock::OutlineChanged);
+    }
+    problemsDock_->show();
+    problemsDock_->raise();
+    problemsDock_->Refresh();
+    problemsDock_->list()->setFocus();
+}
+
+void MainWindow::ShowFind()
+{
+    if (!findDialog_) {
+        findDialog_ = new FindDialog(*this);
+        connect(this, &MainWindow::OutlineChanged, findDialog_, &FindDialog::OutlineChanged);
+    }
+    findDialog_->Raise();
 }
 
 HunkWindow* MainWindow::CreateHunkWindow(Hunk& hunk)
@@ -330,6 +421,9 @@ void MainWindow::AddHunkWindow(HunkWindowBase* window)
         if (autoCascade_ && !closing_)
             mdi_->cascadeSubWindows();
     });
+    // What the window's buttons change (a target, a file name) reaches the tools too.
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::clicked, this, &MainWindow::NoteOutlineChanged);
     window->ApplyFont(displayFont_);
     sub->show();
     mdi_->setActiveSubWindow(sub);
@@ -412,9 +506,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         auto* widget = qobject_cast<QWidget*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
-        if (widget && widget->window() == this &&
-            std::find(accelerators_.begin(), accelerators_.end(), pressed) != accelerators_.end())
-            return true;
+        if (widget && widget->window() == this) {
+            // Find's key stays with a text edit, where it does nothing.
+            if (pressed == FindKey() && IsTextEdit(widget)) {
+                event->accept();
+                return true;
+            }
+            if (std::find(accelerators_.begin(), accelerators_.end(), pressed) !=
+                accelerators_.end())
+                return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -14,6 +14,7 @@
 class QAction;
 class QMdiArea;
 class QMenu;
+class QTimer;
 
 namespace zov {
 class Document;
@@ -21,7 +22,10 @@ class Document;
 
 namespace zov::ui {
 
+class FindDialog;
 class HunkWindowBase;
+class OutlineDock;
+class ProblemsDock;
 
 // The frame: an MDI area with one child window per opened hunk, the menus, the accelerators and
 // the document-level commands. Every command is one QAction named "action<number>"; it goes to
@@ -41,7 +45,8 @@ public:
     void ShowOops() override;
     std::vector<HunkWindow*> HunkWindows() override;
 
-    // Offers the command to the focused control's window, then to the frame.
+    // Offers the command to the focused control's window, then to the frame; then tells that the
+    // outline may have changed.
     void Dispatch(int command);
     bool HandleCommand(int command) override;
 
@@ -59,6 +64,21 @@ public:
     using WindowMaker = std::function<HunkWindowBase*(Hunk&, MainWindow&)>;
     void SetWindowMaker(WindowMaker maker) { windowMaker_ = std::move(maker); }
 
+    // The outline may have changed outside a command (a window stored its edits, one of its
+    // buttons changed its hunk): OutlineChanged follows once the events waiting now are handled,
+    // once for any number of calls.
+    void NoteOutlineChanged();
+
+    // The tools; null until first shown.
+    OutlineDock* outlineDock() const { return outlineDock_; }
+    ProblemsDock* problemsDock() const { return problemsDock_; }
+    FindDialog* findDialog() const { return findDialog_; }
+
+signals:
+    // After every command, every store of a window's edits and every change a window's button
+    // makes; whoever shows the outline brings itself up to date.
+    void OutlineChanged();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // The accelerators come first in the frame and its windows.
@@ -66,12 +86,17 @@ protected:
 
 private:
     void BuildMenus();
+    // To the focused control's window and its parents first, then to the frame; true when handled.
+    bool Offer(int command);
     void FillWindowMenu();
     void FillRecentFiles();
     void AddHunkWindow(HunkWindowBase* window);
     void ToggleAutoCascade();
     void SetFont();
     void ArrangeIcons();
+    void ShowOutline();
+    void ShowProblems();
+    void ShowFind();
 
     Document& document_;
     Platform& platform_;
@@ -89,6 +114,10 @@ private:
     QFont displayFont_;
     bool closing_ = false;
     WindowMaker windowMaker_;
+    QTimer* changed_;
+    OutlineDock* outlineDock_ = nullptr;
+    ProblemsDock* problemsDock_ = nullptr;
+    FindDialog* findDialog_ = nullptr;
 };
 
 } // namespace zov::ui

@@ -9,6 +9,8 @@
 
 #include <QTextBlock>
 
+#include <algorithm>
+
 namespace zov::ui {
 
 TextEditWindow::TextEditWindow(Hunk& hunk, MainWindow& frame)
@@ -106,6 +108,21 @@ bool TextEditWindow::HandleCommand(int command)
     default:
         return HunkWindowBase::HandleCommand(command);
     }
+}
+
+void TextEditWindow::ShowTextAt(std::size_t member, std::size_t offset, std::size_t length)
+{
+    if (!hunk())
+        return;
+    // The text as loaded from the lines: typing since may have moved it, so stay inside it.
+    const auto last =
+        static_cast<std::size_t>(std::max(0, edit_->document()->characterCount() - 1));
+    const std::size_t from = std::min(CommentTextPosition(hunk()->members(), member, offset), last);
+    QTextCursor caret(edit_->document());
+    caret.setPosition(static_cast<int>(from));
+    caret.setPosition(static_cast<int>(std::min(from + length, last)), QTextCursor::KeepAnchor);
+    edit_->setTextCursor(caret);
+    edit_->ensureCursorVisible();
 }
 
 QRect TextEditWindow::EditPlace(const QSize& client) const

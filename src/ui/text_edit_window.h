@@ -28,6 +28,7 @@ public:
     bool EditedSinceLoad() const override;
     bool UnstoredLines(std::vector<std::string>& lines) const override;
     bool HandleCommand(int command) override;
+    void ShowTextAt(std::size_t member, std::size_t offset, std::size_t length) override;
 
     Latin1TextEdit* edit() const { return edit_; }
 

@@ -51,7 +51,9 @@ TEST_F(Clipboard, CopyWritesTheSelectedSubtreeWithWhatItsWindowsEdit)
 
     EXPECT_EQ(Copy(From(*document_.root, 0)), CopyResult::Copied);
     EXPECT_EQ(host_.log, (std::vector<std::string>{"commit Inside"}));
-    EXPECT_EQ(Slurp(kHunkClipboard), test::Crlf("[SUBJ] Copied\n"
+    // Where it stood comes first, in a comment line that every reader skips.
+    EXPECT_EQ(Slurp(kHunkClipboard), test::Crlf("; copied from 0\n"
+                                                "[SUBJ] Copied\n"
                                                 "  [COMM] Inside\n"
                                                 "    `stored\n"
                                                 "  [LINK] Home\n"

@@ -28,6 +28,32 @@ TEST(CommentText, StoredLinesAsOneText)
     }
 }
 
+TEST(CommentText, EveryCharacterOfTheLinesHasItsPlaceInTheText)
+{
+    const std::vector<std::vector<std::string>> rows = {
+        {"first piece\\", "and the rest"},
+        {"a", " ", "b\\", "c"},
+        {"one\\", "two\\", "three", "", "four"},
+    };
+    for (const auto& lines : rows) {
+        CommentHunk comment;
+        for (const std::string& line : lines)
+            comment.AppendText(line);
+        const std::string text = CommentText(comment.members());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            std::string_view line = lines[i];
+            if (line.ends_with('\\'))
+                line.remove_suffix(1);
+            for (std::size_t k = 0; k < line.size(); ++k) {
+                SCOPED_TRACE(text + " @" + std::to_string(i) + "," + std::to_string(k));
+                const std::size_t at = CommentTextPosition(comment.members(), i, k);
+                ASSERT_LT(at, text.size());
+                EXPECT_EQ(text[at], line[k]);
+            }
+        }
+    }
+}
+
 TEST(CommentText, HardLinesStoredThroughWrapPiece)
 {
     const std::string word = "word ";

@@ -65,9 +65,10 @@ TEST_F(Frame, CaptionMenusAndAccelerators)
     QStringList titles;
     for (QAction* popup : frame().menuBar()->actions())
         titles << popup->text();
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"),
-                                   QStringLiteral("&Add"), QStringLiteral("&Window"),
-                                   QStringLiteral("&Compile"), QStringLiteral("&Help")}));
+    EXPECT_EQ(titles,
+              (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Add"),
+                           QStringLiteral("&Window"), QStringLiteral("&Compile"),
+                           QStringLiteral("&Tools"), QStringLiteral("&Help")}));
     EXPECT_EQ(frame().menuBar()->cornerWidget(Qt::TopRightCorner), nullptr);
 
     // The File popup, in order, separators included.
@@ -77,6 +78,13 @@ TEST_F(Frame, CaptionMenusAndAccelerators)
     EXPECT_EQ(file.join(QLatin1Char('|')),
               QStringLiteral("&New|&Open...|&Save|Save &as...|&Rename|-|&Insert...|-|"
                              "&Error Check|I&nfo Hunk...|-|E&xit"));
+
+    // The tools, between Compile and Help.
+    QStringList tools;
+    for (QAction* item : frame().menuBar()->actions()[5]->menu()->actions())
+        tools << item->text();
+    EXPECT_EQ(tools.join(QLatin1Char('|')),
+              QStringLiteral("What &Links Here|&Outline\tF6|&Problems\tF8|&Find...\tCtrl+F"));
 
     struct Key
     {
@@ -98,6 +106,10 @@ TEST_F(Frame, CaptionMenusAndAccelerators)
                         {kCopy, "Ctrl+C"},
                         {kPaste, "Ctrl+V"},
                         {kCompile, "F9"},
+                        {kOutline, "F6"},
+                        {kProblems, "F8"},
+                        {kFind, "Ctrl+F"},
+                        {kWhatLinksHere, ""},
                         {kSave, ""},
                         {kDelete, ""}};
     for (const Key& key : keys) {
@@ -116,18 +128,18 @@ TEST_F(Frame, HelpIsTheLastPopupAndTheKeyboardReachesIt)
     QApplication::setActiveWindow(&frame());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
     const QList<QAction*> popups = frame().menuBar()->actions();
-    ASSERT_EQ(popups.size(), 6);
+    ASSERT_EQ(popups.size(), 7);
     QMenu* file = popups[0]->menu();
-    QMenu* compile = popups[4]->menu();
-    QMenu* help = popups[5]->menu();
+    QMenu* tools = popups[5]->menu();
+    QMenu* help = popups[6]->menu();
     const auto opened = [](QMenu* menu) {
         return QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu; });
     };
     QTest::keyClick(&frame(), Qt::Key_H, Qt::AltModifier);
     ASSERT_TRUE(opened(help));
     QTest::keyClick(help, Qt::Key_Left);
-    ASSERT_TRUE(opened(compile));
-    QTest::keyClick(compile, Qt::Key_Right);
+    ASSERT_TRUE(opened(tools));
+    QTest::keyClick(tools, Qt::Key_Right);
     ASSERT_TRUE(opened(help));
     QTest::keyClick(help, Qt::Key_Right);
     ASSERT_TRUE(opened(file));
@@ -139,8 +151,8 @@ TEST_F(Frame, HelpIsTheLastPopupAndTheKeyboardReachesIt)
 
     // A screen reader finds every popup in the one bar.
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(frame().menuBar());
-    ASSERT_EQ(bar->childCount(), 6);
-    EXPECT_EQ(bar->child(5)->text(QAccessible::Name), QStringLiteral("Help"));
+    ASSERT_EQ(bar->childCount(), 7);
+    EXPECT_EQ(bar->child(6)->text(QAccessible::Name), QStringLiteral("Help"));
     // No display name: the window system shows every caption as given, nothing appended.
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
 }

@@ -255,7 +255,7 @@ TEST_F(HintWindows, TabMovesTheFocusAndTheEditCommandsFollowIt)
     EXPECT_EQ(Focused(), window.list());
     Key(Qt::Key_Down);
     Key(Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(Slurp("~CLP.TMP"), "[COMM] A\r\n  `a\r\n");
+    EXPECT_EQ(Slurp("~CLP.TMP"), "; copied from 0 1\r\n[COMM] A\r\n  `a\r\n");
     EXPECT_EQ(window.EntryCount(), 0);
     EXPECT_EQ(Text(window), QStringLiteral("\nHUNK\n")); // the reference line stays
     Key(Qt::Key_Tab, Qt::ShiftModifier);

@@ -1,0 +1,99 @@
+#include "ui/problems_dock.h"
+
+#include "editing/problems.h"
+#include "model/document.h"
+#include "ui/fatal.h"
+#include "ui/latin1.h"
+#include "ui/main_window.h"
+
+#include <QListView>
+#include <QStringListModel>
+#include <QTimer>
+
+namespace zov::ui {
+
+ProblemsDock::ProblemsDock(MainWindow& frame)
+    : QDockWidget(QStringLiteral("Problems"), &frame), frame_(frame),
+      entries_(new QStringListModel(this)), list_(new QListView(this)), pending_(new QTimer(this))
+{
+    setObjectName(QStringLiteral("problemsDock"));
+    setAccessibleName(QStringLiteral("Problems"));
+    list_->setObjectName(QStringLiteral("problemList"));
+    list_->setAccessibleName(QStringLiteral("Problems"));
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setUniformItemSizes(true);
+    list_->setModel(entries_);
+    setWidget(list_);
+    pending_->setSingleShot(true);
+    pending_->setInterval(0);
+    connect(pending_, &QTimer::timeout, this, &ProblemsDock::Refresh);
+    connect(list_, &QAbstractItemView::activated, this, &ProblemsDock::Activate);
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible && stale_)
+            Refresh();
+    });
+}
+
+QStringList ProblemsDock::Entries() const
+{
+    return entries_->stringList();
+}
+
+void ProblemsDock::OutlineChanged()
+{
+    stale_ = true;
+    if (isVisible())
+        pending_->start();
+}
+
+void ProblemsDock::Refresh()
+{
+    pending_->stop();
+    if (!isVisible()) {
+        stale_ = true;
+        return;
+    }
+    stale_ = false;
+    Document& document = frame_.document();
+    std::vector<Finding> findings;
+    if (document.root)
+        findings = CollectFindings(*document.root);
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(findings.size()));
+    std::vector<Hunk*> hunks;
+    hunks.reserve(findings.size());
+    for (const Finding& finding : findings) {
+        texts << ToQt(FindingText(finding));
+        hunks.push_back(finding.hunk);
+    }
+    const bool sameOutline = outline_ == document.outlineNumber();
+    outline_ = document.outlineNumber();
+    if (sameOutline && hunks == hunks_ && texts == entries_->stringList())
+        return; // the list, its selection and its scrolling stay as they are
+    const int current = list_->currentIndex().row();
+    hunks_ = std::move(hunks);
+    entries_->setStringList(texts);
+    if (current >= 0 && current < entries_->rowCount())
+        list_->setCurrentIndex(entries_->index(current));
+}
+
+void ProblemsDock::Activate(const QModelIndex& index)
+{
+    Document& document = frame_.document();
+    const auto row = static_cast<std::size_t>(index.row());
+    // An entry of a replaced outline, or of a hunk that left the outline, opens nothing: the
+    // list is made again instead.
+    if (outline_ != document.outlineNumber() || row >= hunks_.size() ||
+        !document.InOutline(*hunks_[row])) {
+        Refresh();
+        return;
+    }
+    try {
+        hunks_[row]->OpenWindow(frame_);
+    } catch (const std::exception& failure) {
+        Fatal(failure.what());
+    }
+}
+
+} // namespace zov::ui

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDockWidget>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+class QListView;
+class QStringListModel;
+class QTimer;
+
+namespace zov {
+class Hunk;
+}
+
+namespace zov::ui {
+
+class MainWindow;
+
+// The dock that lists every finding of the error check over the whole outline, each as
+// KIND "TITLE": MESSAGE, in the order of the check. Activating an entry opens the hunk's window.
+// After a change the list is made again once the events waiting then are handled, so that a
+// burst of changes costs one check; while hidden it waits until shown.
+class ProblemsDock : public QDockWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ProblemsDock(MainWindow& frame);
+
+    QListView* list() const { return list_; }
+    QStringList Entries() const;
+
+    // The outline may have changed.
+    void OutlineChanged();
+    // Makes the list again now.
+    void Refresh();
+
+private:
+    void Activate(const QModelIndex& index);
+
+    MainWindow& frame_;
+    QStringListModel* entries_;
+    QListView* list_;
+    QTimer* pending_;
+    std::vector<Hunk*> hunks_;  // of each entry
+    std::uint64_t outline_ = 0; // the document's outline number when they were found
+    bool stale_ = true;
+};
+
+} // namespace zov::ui

@@ -1,0 +1,394 @@
+#include "ui/windows/editor_fixture.h"
+
+#include "editing/clipboard.h"
+#include "editing/error_check.h"
+#include "ui/dialogs/latin1_entry.h"
+#include "ui/find_dialog.h"
+#include "ui/latin1.h"
+#include "ui/outline_dock.h"
+#include "ui/problems_dock.h"
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTreeView>
+
+#include <fstream>
+#include <random>
+
+namespace zov::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using zov::test::Typed;
+
+const char* const kOutline = "[SUBJ] Quest\n"
+                             "  [SUBJ] House\n"
+                             "    [SUBJ] Cellar\n"
+                             "      [COMM] Door\n"
+                             "        `The door is locked.\n"
+                             "        `Look for the LAMP first.\n"
+                             "      [LINK] Back to the door\n"
+                             "        Quest\n"
+                             "        0 House\n"
+                             "        0 Cellar\n"
+                             "        0 Door\n"
+                             "    [SUBJ] Garden\n"
+                             "      [COMM] Lamp post\n"
+                             "        `A lamp stands here.\n"
+                             "  [LINK] To the cellar\n"
+                             "    Quest\n"
+                             "    0 House\n"
+                             "    0 Cellar\n"
+                             "  [SUBJ] Attic\n"
+                             "    [HINT] Where is the lamp?\n"
+                             "      `>> Under the stairs.\n";
+
+// What the model checker says goes to the test as a failure.
+void ModelCheckFailures(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtDebugMsg && context.category == std::string_view("qt.modeltest"))
+        ADD_FAILURE() << message.toStdString();
+}
+
+class Tools : public test::EditorFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        previous_ = qInstallMessageHandler(ModelCheckFailures);
+    }
+    void TearDown() override
+    {
+        checker_.reset();
+        qInstallMessageHandler(previous_);
+        EditorFixture::TearDown();
+    }
+
+    OutlineModel& Tree() { return *frame().outlineDock()->model(); }
+    QTreeView& TreeView() { return *frame().outlineDock()->tree(); }
+    // Opens the outline with F6 from the focused window; a checker watches every signal of it.
+    void ShowTree()
+    {
+        Key(Qt::Key_F6);
+        ASSERT_TRUE(frame().outlineDock());
+        ASSERT_TRUE(frame().outlineDock()->isVisible());
+        checker_ = std::make_unique<QAbstractItemModelTester>(
+            &Tree(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    }
+
+    // The tree shows the document: the root alone on top, every container's rows its listed
+    // children, each row its hunk's line.
+    void ExpectTreeMatches()
+    {
+        OutlineModel& model = Tree();
+        ASSERT_EQ(model.rowCount(), document().root ? 1 : 0);
+        if (!document().root)
+            return;
+        std::vector<std::pair<Hunk*, QModelIndex>> pending{
+            {document().root.get(), model.index(0, 0)}};
+        while (!pending.empty()) {
+            const auto [hunk, row] = pending.back();
+            pending.pop_back();
+            EXPECT_EQ(model.data(row, Qt::DisplayRole).toString(), ToQt(DisplayLine(*hunk)));
+            EXPECT_EQ(model.HunkAt(row), hunk);
+            const auto* container = hunk_cast<SubjectHunk>(hunk);
+            const std::vector<Hunk*> listed =
+                container ? container->ListedChildren() : std::vector<Hunk*>();
+            ASSERT_EQ(model.rowCount(row), static_cast<int>(listed.size())) << hunk->title;
+            for (std::size_t i = 0; i < listed.size(); ++i)
+                pending.emplace_back(listed[i], model.index(static_cast<int>(i), 0, row));
+        }
+    }
+    // A command from the window of `from`, then the tree must match.
+    void Step(Hunk& from, int command)
+    {
+        Open(from);
+        Trigger(command);
+        ExpectTreeMatches();
+    }
+    bool Expanded(Hunk& hunk) { return TreeView().isExpanded(Tree().IndexOf(hunk)); }
+    QModelIndex CurrentRow() { return TreeView().currentIndex(); }
+
+    std::unique_ptr<QAbstractItemModelTester> checker_;
+
+private:
+    QtMessageHandler previous_ = nullptr;
+};
+
+TEST_F(Tools, TheOutlineTreeFollowsEveryKindOfChangeAndKeepsWhatIsExpanded)
+{
+    Load(kOutline);
+    ShowTree();
+    EXPECT_EQ(Focused(), &TreeView());
+    ExpectTreeMatches();
+    Hunk& root = *document().root;
+    Hunk& house = At({0});
+    EXPECT_TRUE(Expanded(root));
+    EXPECT_EQ(Tree().data(Tree().index(0, 0), Qt::DecorationRole).value<QIcon>().isNull(), false);
+    TreeView().expand(Tree().IndexOf(house));
+
+    platform_.inputs.push_back(Typed("Kitchen")); // added last
+    Step(root, kAddSubject);
+    Click(root, 0); // House
+    platform_.inputs.push_back(Typed("Mansion"));
+    Step(root, kRenameHunk);
+    Click(root, 3); // Kitchen goes first
+    platform_.hunks.push_back({kEndOk, 0});
+    Step(root, kMove);
+    Click(house, 0); // Cellar goes up into the root
+    Step(house, kPromote);
+    Click(root, 0); // Kitchen
+    Step(root, kDelete);
+    Click(root, 2); // Attic, pasted into the house twice
+    Step(root, kCopy);
+    Step(house, kPaste);
+    Step(house, kPaste);
+    std::ofstream("other.95a", std::ios::binary) << "[SUBJ] Inserted\n  [COMM] c\n    `t\n";
+    platform_.fileNames.push_back("other.95a");
+    Step(root, kInsert);
+    for (const std::string& asked : Asked())
+        EXPECT_FALSE(asked.starts_with("box")) << asked;
+    EXPECT_TRUE(Expanded(house));
+    EXPECT_TRUE(Expanded(root));
+
+    platform_.inputs.push_back(Typed("Fresh"));
+    Step(root, kNew);
+    EXPECT_EQ(Tree().data(Tree().index(0, 0), Qt::DisplayRole).toString(),
+              QStringLiteral("SUBJ: Fresh"));
+}
+
+// Any mix of insertions, removals and moves between two looks at the outline: the rows follow in
+// signals that keep every row that stays (its persistent index goes along).
+TEST(OutlineModel, RowsThatStayKeepTheirIdentityThroughAnyReordering)
+{
+    const auto previous = qInstallMessageHandler(ModelCheckFailures);
+    Document document;
+    document.ReplaceRoot(std::make_unique<SubjectHunk>());
+    auto& root = static_cast<SubjectHunk&>(*document.root);
+    int made = 0;
+    const auto add = [&](std::size_t at) {
+        auto hunk = std::make_unique<SubjectHunk>();
+        hunk->title = std::to_string(made++);
+        root.InsertListed(at, std::move(hunk));
+    };
+    for (int i = 0; i < 12; ++i)
+        add(root.ListedCount());
+    OutlineModel model(document);
+    QAbstractItemModelTester checker(&model,
+                                     QAbstractItemModelTester::FailureReportingMode::Warning);
+    std::mt19937 random(7);
+    const auto below = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    const QModelIndex top = model.index(0, 0);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<std::pair<QPersistentModelIndex, Hunk*>> rows;
+        for (int r = 0; r < model.rowCount(top); ++r)
+            rows.emplace_back(model.index(r, 0, top), root.ListedAt(static_cast<std::size_t>(r)));
+        for (std::size_t change = below(4); change-- > 0;) {
+            const std::size_t count = root.ListedCount();
+            switch (below(3)) {
+            case 0:
+                add(below(count + 1));
+                break;
+            case 1:
+                if (count > 0)
+                    document.KeepDetached(root.ReleaseListed(below(count)));
+                break;
+            default:
+                if (count > 1)
+                    root.MoveListed(below(count), below(count));
+                break;
+            }
+        }
+        model.Sync();
+        ASSERT_EQ(model.rowCount(top), static_cast<int>(root.ListedCount()));
+        for (std::size_t r = 0; r < root.ListedCount(); ++r)
+            EXPECT_EQ(model.HunkAt(model.index(static_cast<int>(r), 0, top)), root.ListedAt(r));
+        for (const auto& [row, hunk] : rows)
+            EXPECT_EQ(row.isValid() ? model.HunkAt(row) : nullptr,
+                      document.InOutline(*hunk) ? hunk : nullptr);
+    }
+    qInstallMessageHandler(previous);
+}
+
+TEST_F(Tools, ARowOpensItsWindowAndTheActiveWindowsRowIsTheSelectedOne)
+{
+    Load(kOutline);
+    ShowTree();
+    EXPECT_EQ(CurrentRow(), Tree().IndexOf(*document().root));
+
+    // A row deep inside, its parents collapsed: the window opens and its row stays selected.
+    Hunk& door = At({0, 0, 0});
+    TreeView().setCurrentIndex(Tree().IndexOf(door));
+    Key(Qt::Key_Return);
+    ASSERT_NE(door.window(), nullptr);
+    EXPECT_TRUE(TextWindow(door).isAncestorOf(Focused()));
+    EXPECT_EQ(CurrentRow(), Tree().IndexOf(door));
+
+    // Another window comes forward: its row is selected, the rows above it expanded.
+    Hunk& garden = At({0, 1});
+    Open(garden);
+    EXPECT_EQ(CurrentRow(), Tree().IndexOf(garden));
+    EXPECT_TRUE(Expanded(At({0})));
+
+    // What Links Here from the tree asks about the current row.
+    Key(Qt::Key_F6);
+    TreeView().setCurrentIndex(Tree().IndexOf(door));
+    platform_.hunks.push_back({kEndOk, 0});
+    Trigger(kWhatLinksHere);
+    EXPECT_EQ(platform_.hunkRequests.back().entries,
+              (std::vector<std::string>{"Quest / House / Cellar / Back to the door"}));
+    EXPECT_NE(At({0, 0, 1}).window(), nullptr);
+}
+
+TEST_F(Tools, AWindowsButtonTellsOfItsChangeOnceItIsDone)
+{
+    Load(kOutline);
+    auto& link = static_cast<LinkHunk&>(At({1}));
+    HunkWindowBase& window = Open(link);
+    QSignalSpy changed(&frame(), &MainWindow::OutlineChanged);
+    platform_.hunks.push_back({kEndOk, 3}); // the door
+    window.findChild<QPushButton*>(QStringLiteral("control_103"))->click();
+    EXPECT_EQ(changed.count(), 0); // not before the change is whole
+    EXPECT_TRUE(QTest::qWaitFor([&] { return changed.count() == 1; }));
+    EXPECT_EQ(link.target, &At({0, 0, 0}));
+}
+
+TEST_F(Tools, DeleteAndCutInAWindowAskWhenLinksLeadIntoTheHunk)
+{
+    Load(kOutline);
+    const std::string before = Outline();
+    Hunk& house = At({0});
+    Click(house, 0); // Cellar: the link to it and the one to its door
+    platform_.buttons.push_back(Button::No);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Asked(),
+              (std::vector<std::string>{"box Delete: 1 link leads into \"Cellar\" and would lose "
+                                        "its target. Delete it all the same? (window) [stop]"}));
+    EXPECT_EQ(Outline(), before);
+    EXPECT_FALSE(document().modified);
+
+    platform_.buttons.push_back(Button::Yes);
+    Key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Asked().back().substr(0, 50), "box Cut: 1 link leads into \"Cellar\" and would lose");
+    EXPECT_TRUE(fs::exists(kHunkClipboard));
+    EXPECT_EQ(static_cast<SubjectHunk&>(house).ListedCount(), 1u);
+    EXPECT_TRUE(document().modified);
+}
+
+TEST_F(Tools, TheProblemsListIsTheCheckOfEveryHunkAndFollowsTheOutline)
+{
+    std::string source = "[SUBJ] Root\n"
+                         "  [COMM] \n"
+                         "    `no title\n"
+                         "  [SUBJ] Empty\n"
+                         "  [COMM] Caf\xe9\n"
+                         "    `na\xefve\n"
+                         "  [HINT] Fine\n"
+                         "    `>> h\n"
+                         "  [COMM] Short\n"
+                         "    `one line\n"
+                         "  [COMM] Long\n";
+    for (int i = 0; i < 11; ++i)
+        source += "    `line\n";
+    std::ofstream("problems.95a", std::ios::binary) << source;
+    QProcess check;
+    check.start(QStringLiteral(ZOVSRC_PATH),
+                {QStringLiteral("check"), QStringLiteral("--all"), QStringLiteral("problems.95a")});
+    ASSERT_TRUE(check.waitForFinished(10000));
+    QStringList expected = QString::fromLatin1(check.readAllStandardOutput()).split(u'\n');
+    expected.removeAll(QString());
+    ASSERT_GT(expected.size(), 1);
+    expected.removeLast(); // the outcome
+    expected.replaceInStrings(QRegularExpression(QStringLiteral("^problems\\.95a:\\d+: ")),
+                              QString());
+    ASSERT_EQ(expected.size(), 5) << expected.join(u'\n').toStdString();
+
+    Load(source);
+    Key(Qt::Key_F8);
+    ProblemsDock* problems = frame().problemsDock();
+    ASSERT_TRUE(problems);
+    EXPECT_EQ(Focused(), problems->list());
+    EXPECT_EQ(problems->Entries(), expected);
+
+    // Named, the comment has no problem left; the list follows once the events are handled.
+    Hunk& root = *document().root;
+    Click(root, 0);
+    platform_.inputs.push_back(Typed("Named"));
+    Trigger(kRenameHunk);
+    expected.removeFirst();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return problems->Entries() == expected; }))
+        << problems->Entries().join(u'\n').toStdString();
+
+    // A window that stores its text as it closes: the list hears of it after the close.
+    Hunk& shortOne = At({4});
+    TextWindow(shortOne);
+    for (int i = 0; i < 10; ++i)
+        Key(Qt::Key_Return);
+    TextWindow(shortOne).subWindow()->close();
+    expected.insert(3, QStringLiteral("COMM \"Short\": ") +
+                           QString::fromLatin1(RuleMessage(Rule::TooManyLines)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return problems->Entries() == expected; }))
+        << problems->Entries().join(u'\n').toStdString();
+
+    // An entry opens its hunk's window.
+    Key(Qt::Key_F8);
+    problems->list()->setCurrentIndex(problems->list()->model()->index(0, 0));
+    Key(Qt::Key_Return);
+    EXPECT_NE(At({1}).window(), nullptr); // Empty
+}
+
+TEST_F(Tools, FindListsTheHitsAndOpensTheWindowAtOne)
+{
+    Load(kOutline);
+    Key(Qt::Key_F, Qt::ControlModifier);
+    FindDialog* find = frame().findDialog();
+    ASSERT_TRUE(find);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Focused() == find->textField(); }));
+    Type(QStringLiteral("lamp"));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(
+        find->HitTexts(),
+        (QStringList{QStringLiteral("Quest / House / Cellar / Door: Look for the LAMP first."),
+                     QStringLiteral("Quest / House / Garden / Lamp post"),
+                     QStringLiteral("Quest / House / Garden / Lamp post: A lamp stands here."),
+                     QStringLiteral("Quest / Attic / Where is the lamp?")}));
+    EXPECT_EQ(find->status()->text(), QStringLiteral("4 hits"));
+
+    find->kindBox()->setCurrentIndex(find->kindBox()->findText(QStringLiteral("Comment")));
+    find->caseBox()->setChecked(true);
+    find->textField()->setText(QStringLiteral("LAMP"));
+    find->findButton()->click();
+    ASSERT_EQ(find->HitTexts(), QStringList{QStringLiteral(
+                                    "Quest / House / Cellar / Door: Look for the LAMP first.")});
+
+    // The hit opens the comment's window with the found text selected.
+    find->hitList()->setCurrentIndex(find->hitList()->model()->index(0, 0));
+    QTest::keyClick(find->hitList(), Qt::Key_Return);
+    Hunk& door = At({0, 0, 0});
+    ASSERT_NE(door.window(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+    const QTextCursor caret = TextWindow(door).edit()->textCursor();
+    EXPECT_EQ(caret.selectedText(), QStringLiteral("LAMP"));
+    EXPECT_EQ(caret.selectionStart(), 33); // "The door is locked.\nLook for the "
+
+    // In a text edit Ctrl+F is the edit's, which has no use for it.
+    find->hide();
+    Key(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_FALSE(find->isVisible());
+    EXPECT_FALSE(TextWindow(door).edit()->document()->isModified());
+}
+
+} // namespace
+} // namespace zov::ui
