@@ -5,6 +5,7 @@
 #include "model/document.h"
 #include "model/subject_hunk.h"
 #include "model/window_host.h"
+#include "source/safe_file.h"
 #include "source/source_error.h"
 #include "source/source_writer.h"
 
@@ -66,39 +67,21 @@ std::string Absolute(const std::string& path)
 bool WriteHunkFile(const Hunk& hunk, const Hunk* documentRoot, const std::string& path,
                    std::string& reason)
 {
-    const std::string temporary = path + ".zovtmp";
-    std::error_code ignored;
-    errno = 0;
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        reason = std::strerror(errno);
-        return false;
-    }
     try {
-        if (std::vector<std::size_t> positions;
-            documentRoot && PositionsFromRoot(hunk, *documentRoot, positions)) {
-            out << kCopiedFrom;
-            for (std::size_t position : positions)
-                out << ' ' << position;
-            out << "\r\n";
-        }
-        SourceWriter writer(out, documentRoot);
-        writer.SaveSource(hunk, 0);
-        writer.Finish();
-        out.close();
-        if (!out)
-            throw SourceError(std::strerror(errno));
+        WriteFileSafely(path, [&](std::ostream& out) {
+            if (std::vector<std::size_t> positions;
+                documentRoot && PositionsFromRoot(hunk, *documentRoot, positions)) {
+                out << kCopiedFrom;
+                for (std::size_t position : positions)
+                    out << ' ' << position;
+                out << "\r\n";
+            }
+            SourceWriter writer(out, documentRoot);
+            writer.SaveSource(hunk, 0);
+            writer.Finish();
+        });
     } catch (const SourceError& failure) {
-        reason = failure.what();
-        out.close();
-        fs::remove(temporary, ignored);
-        return false;
-    }
-    std::error_code error;
-    fs::rename(temporary, path, error);
-    if (error) {
-        reason = error.message();
-        fs::remove(temporary, ignored);
+        reason = failure.reason();
         return false;
     }
     return true;
