@@ -256,6 +256,7 @@ void MainWindow::FillRecentFiles()
         connect(entry, &QAction::triggered, this, [this, path] {
             try {
                 commands_.OpenRecent(path);
+                emit OutlineChanged();
             } catch (const std::exception& failure) {
                 Fatal(failure.what());
             }
