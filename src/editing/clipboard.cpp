@@ -124,7 +124,7 @@ CopyResult Copy(const EditContext& context)
                                     "Copy", Buttons::Ok, Icon::Stop);
         return CopyResult::Failed;
     }
-    context.document.modified = true;
+    MarkModifiedWithoutStep(context.document, context.frame);
     return CopyResult::Copied;
 }
 
@@ -135,7 +135,7 @@ void Cut(const EditContext& context)
         child && !MayLeaveOutline(context, *child, "Cut"))
         return;
     if (Copy(context) != CopyResult::Failed)
-        DeleteAsked(context);
+        DeleteAsked(context, "Cut");
 }
 
 void Paste(const EditContext& context)
@@ -152,14 +152,14 @@ void Paste(const EditContext& context)
                                     Icon::Stop);
         return;
     case FileRead::Missing:
-        context.document.modified = true;
+        MarkModifiedWithoutStep(context.document, context.frame);
         context.platform.MessageBox(Owner::Of(&context.window),
                                     "The hunk clipboard is currently empty.", "Paste", Buttons::Ok,
                                     Icon::Information);
         return;
     case FileRead::Done:
         insertion.ownTop = CopiedFrom(insertion.source);
-        Apply(insertion, context.document);
+        ApplyAndRecord(insertion, context.document, context.frame, "Paste");
         return;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "model/document.h"
 #include "model/hunks.h"
+#include "model/window_host.h"
 
 #include <string_view>
 
@@ -109,7 +110,97 @@ bool CreateOfKind(const EditContext& context, HunkKind kind, SubjectHunk& contai
     }
 }
 
+// The container that takes a new hunk: a hint passes a sibling on to its parent.
+SubjectHunk& Receiver(SubjectHunk& container, Placement placement)
+{
+    if (placement == Placement::Sibling && hunk_cast<HintHunk>(&container))
+        if (auto* parent = hunk_cast<SubjectHunk>(container.parent()))
+            return *parent;
+    return container;
+}
+
+class CreateStep : public Step
+{
+public:
+    CreateStep(Hunk& created, SubjectHunk& container, std::size_t index, std::size_t position)
+        : created_(created), container_(container), index_(index), position_(position)
+    {
+    }
+    void Undo(Document& document) override
+    {
+        created_.DiscardWindow();
+        document.KeepDetached(TakeListed(container_, index_, created_));
+    }
+    void Redo(Document& document) override
+    {
+        if (std::unique_ptr<Hunk> back = document.TakeDetached(created_))
+            container_.PutBackListed(index_, position_, std::move(back));
+    }
+    std::string_view Text() const override { return "Add"; }
+
+private:
+    Hunk& created_;
+    SubjectHunk& container_;
+    std::size_t index_;
+    std::size_t position_;
+};
+
+// A new hunk in a hint: the hint's members and listing are put back whole.
+class CreateInHintStep : public Step
+{
+public:
+    CreateInHintStep(Hunk& created, std::unique_ptr<Step> change)
+        : created_(created), change_(std::move(change))
+    {
+    }
+    void Undo(Document& document) override
+    {
+        created_.DiscardWindow();
+        change_->Undo(document);
+    }
+    void Redo(Document& document) override { change_->Redo(document); }
+    std::string_view Text() const override { return "Add"; }
+    void Reloads(std::vector<Hunk*>& hunks) const override { change_->Reloads(hunks); }
+
+private:
+    Hunk& created_;
+    std::unique_ptr<Step> change_;
+};
+
 } // namespace
+
+Hunk& ApplyAndRecord(Creation creation, Document& document, StepSink& steps)
+{
+    SubjectHunk& receiver = Receiver(*creation.container, creation.placement);
+    auto* hint = hunk_cast<HintHunk>(&receiver);
+    HintHunk::State before;
+    bool embeds = false;
+    if (hint) {
+        // Embedding at the caret stores the window's text: what was typed there before is a
+        // change of its own.
+        embeds = hint->IsListing() && hint->window();
+        if (embeds)
+            hint->window()->CommitEdits();
+        before = hint->Record();
+    }
+    Hunk& created = Apply(std::move(creation), document);
+    if (hint && created.parent() == hint) {
+        steps.Record(std::make_unique<CreateInHintStep>(
+            created, MakeHintStep("Add", *hint, std::move(before), hint->Record(), embeds)));
+        return created;
+    }
+    auto* container = hunk_cast<SubjectHunk>(created.parent());
+    std::size_t index = 0;
+    if (container && !container->ListedIndexOf(created, index))
+        container = nullptr;
+    if (!container) {
+        steps.ModifiedWithoutStep(); // nowhere to take it back from
+        return created;
+    }
+    steps.Record(
+        std::make_unique<CreateStep>(created, *container, index, container->MemberOfHunk(index)));
+    return created;
+}
 
 Hunk& Apply(Creation creation, Document& document)
 {
@@ -130,8 +221,8 @@ bool CreateHunk(const EditContext& context, HunkKind kind, SubjectHunk& containe
         AskTitle(context, kind, container, form, std::string(TextsOf(kind).initialTitle));
     if (!answer)
         return false;
-    Hunk& created =
-        Apply({&container, Titled(kind, *answer), PlacementOf(*answer)}, context.document);
+    Hunk& created = ApplyAndRecord({&container, Titled(kind, *answer), PlacementOf(*answer)},
+                                   context.document, context.frame);
     created.OpenWindow(context.frame);
     return true;
 }
@@ -158,7 +249,8 @@ bool CreateLink(const EditContext& context, SubjectHunk& container, TitleDialogF
         return false;
     std::unique_ptr<Hunk> link = Titled(HunkKind::Link, *answer);
     static_cast<LinkHunk&>(*link).target = target;
-    Apply({&container, std::move(link), PlacementOf(*answer)}, context.document);
+    ApplyAndRecord({&container, std::move(link), PlacementOf(*answer)}, context.document,
+                   context.frame);
     return true;
 }
 
@@ -166,7 +258,8 @@ bool CreateBlank(const EditContext& context, SubjectHunk& container)
 {
     std::unique_ptr<Hunk> blank = MakeHunk(HunkKind::Blank);
     blank->title = "-";
-    Apply({&container, std::move(blank), Placement::Child}, context.document);
+    ApplyAndRecord({&container, std::move(blank), Placement::Child}, context.document,
+                   context.frame);
     return true;
 }
 

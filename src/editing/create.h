@@ -24,6 +24,12 @@ struct Creation
 // sets modified. Returns the new hunk.
 Hunk& Apply(Creation creation, Document& document);
 
+// Applies the creation and records its step ("Add"): undone, the new hunk leaves the outline
+// (its window closes) for the document, which keeps it; redone, the same hunk comes back. A hint
+// whose window embeds the new hunk at the caret first stores what was typed there, as a step of
+// its own.
+Hunk& ApplyAndRecord(Creation creation, Document& document, StepSink& steps);
+
 // Asks for the title in the given form (the frame owns the dialog), creates a hunk of the kind
 // with its defaults in the container and opens its window. False on Cancel: nothing changed.
 // For every kind but link and blank.

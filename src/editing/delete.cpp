@@ -2,10 +2,63 @@
 
 #include "editing/link_queries.h"
 #include "model/document.h"
-#include "model/subject_hunk.h"
+#include "model/hint_hunk.h"
 #include "model/window_host.h"
 
 namespace zov {
+namespace {
+
+// The deleted hunk comes back from the document to where it stood: a hint's members and
+// listing are put back whole, any other container's child at its place.
+class DeleteStep : public Step
+{
+public:
+    DeleteStep(std::string text, const Deletion& deletion, Hunk& hunk, std::size_t position)
+        : text_(std::move(text)), deletion_(deletion), hunk_(hunk), position_(position),
+          hint_(hunk_cast<HintHunk>(deletion.container))
+    {
+    }
+    void RecordHint(HintHunk::State before, HintHunk::State after)
+    {
+        before_ = std::move(before);
+        after_ = std::move(after);
+    }
+    void Undo(Document& document) override
+    {
+        if (hint_) {
+            RestoreHint(*hint_, before_, document, false);
+            return;
+        }
+        std::unique_ptr<Hunk> back = document.TakeDetached(hunk_);
+        if (!back)
+            return;
+        deletion_.container->PutBackListed(deletion_.index, position_, std::move(back));
+        if (HunkWindow* open = deletion_.container->window())
+            open->SelectEntry(static_cast<long>(deletion_.index));
+    }
+    void Redo(Document& document) override
+    {
+        hunk_.DiscardWindow();
+        if (hint_) {
+            RestoreHint(*hint_, after_, document, false);
+            return;
+        }
+        if (deletion_.container->ListedAt(deletion_.index) == &hunk_)
+            Apply(deletion_, document);
+    }
+    std::string_view Text() const override { return text_; }
+
+private:
+    std::string text_;
+    Deletion deletion_;
+    Hunk& hunk_;
+    std::size_t position_;
+    HintHunk* hint_;
+    HintHunk::State before_;
+    HintHunk::State after_;
+};
+
+} // namespace
 
 Hunk* Apply(const Deletion& deletion, Document& document)
 {
@@ -19,6 +72,26 @@ Hunk* Apply(const Deletion& deletion, Document& document)
         open->SelectEntry(-1);
     document.KeepDetached(std::move(taken));
     document.modified = true;
+    return leaving;
+}
+
+Hunk* ApplyAndRecord(const Deletion& deletion, Document& document, StepSink& steps,
+                     std::string text)
+{
+    SubjectHunk& container = *deletion.container;
+    Hunk* leaving = container.ListedAt(deletion.index);
+    if (!leaving)
+        return nullptr;
+    auto* hint = hunk_cast<HintHunk>(&container);
+    HintHunk::State before;
+    if (hint)
+        before = hint->Record();
+    const std::size_t position = container.MemberOfHunk(deletion.index);
+    Apply(deletion, document);
+    auto step = std::make_unique<DeleteStep>(std::move(text), deletion, *leaving, position);
+    if (hint)
+        step->RecordHint(std::move(before), hint->Record());
+    steps.Record(std::move(step));
     return leaving;
 }
 
@@ -52,13 +125,14 @@ void Delete(const EditContext& context)
     DeleteAsked(context);
 }
 
-void DeleteAsked(const EditContext& context)
+void DeleteAsked(const EditContext& context, std::string text)
 {
-    context.document.modified = true;
     SubjectHunk* container = ShownContainer(context);
     std::size_t index = 0;
     if (container && SelectedChild(context, index))
-        Apply({container, index}, context.document);
+        ApplyAndRecord({container, index}, context.document, context.frame, std::move(text));
+    else
+        MarkModifiedWithoutStep(context.document, context.frame);
 }
 
 } // namespace zov

@@ -22,6 +22,10 @@ struct Deletion
 // hunks inside it stay open. Returns the detached hunk, null when there was none.
 Hunk* Apply(const Deletion& deletion, Document& document);
 
+// Applies the deletion and records its step, under `text` ("Delete", "Cut").
+Hunk* ApplyAndRecord(const Deletion& deletion, Document& document, StepSink& steps,
+                     std::string text);
+
 // When links elsewhere in the outline lead into the hunk (to it or to a hunk inside it), asks
 // in a box captioned `caption` ("Delete", "Cut") whether it may leave all the same. True when
 // no link leads there or the user said Yes.
@@ -35,7 +39,7 @@ std::string LinksLoseTargetQuestion(std::size_t links, const std::string& title,
 // lead into the selected child: then it asks first, and No changes nothing.
 void Delete(const EditContext& context);
 
-// Delete once the user has agreed (Cut asks before it copies).
-void DeleteAsked(const EditContext& context);
+// Delete once the user has agreed (Cut asks before it copies); its step goes by `text`.
+void DeleteAsked(const EditContext& context, std::string text = "Delete");
 
 } // namespace zov

@@ -3,6 +3,7 @@
 #include "editing/app_settings.h"
 #include "editing/error_check.h"
 #include "editing/recent_files.h"
+#include "editing/rename.h"
 #include "model/comment_hunk.h"
 #include "model/document.h"
 #include "model/subject_hunk.h"
@@ -167,6 +168,7 @@ bool DocumentCommands::SaveToFileName(bool askWindows)
         platform_.MessageBox(Owner::Frame(), error.what(), "Save", Buttons::Ok, Icon::Stop);
         return false;
     }
+    frame_.Saved();
     return true;
 }
 
@@ -180,10 +182,8 @@ void DocumentCommands::RenameFile()
                                                                 root->title, 79, false});
     if (answer.endCode == kEndCancel)
         return;
-    root->title = answer.text;
-    if (root->window())
-        root->window()->SetCaption(root->title);
-    document_.modified = true; // a new title is a change to save
+    // A new title is a change to save, as for any hunk.
+    ApplyAndRecord({root, answer.text}, document_, frame_);
 }
 
 void DocumentCommands::ShowRoot()
@@ -194,6 +194,27 @@ void DocumentCommands::ShowRoot()
         platform_.MessageBox(Owner::Frame(), "No Root", "No Root", Buttons::Ok, Icon::Stop);
 }
 
+namespace {
+
+// The Info dialog's texts put back and forth, key lines included.
+class InfoStep : public Step
+{
+public:
+    InfoStep(InfoState before, InfoState after)
+        : before_(std::move(before)), after_(std::move(after))
+    {
+    }
+    void Undo(Document& document) override { RestoreInfo(*document.infoHunk, before_); }
+    void Redo(Document& document) override { RestoreInfo(*document.infoHunk, after_); }
+    std::string_view Text() const override { return "Info Hunk"; }
+
+private:
+    InfoState before_;
+    InfoState after_;
+};
+
+} // namespace
+
 void DocumentCommands::InfoHunk()
 {
     zov::InfoHunk& info = *document_.infoHunk;
@@ -201,11 +222,7 @@ void DocumentCommands::InfoHunk()
                     info.notice, info.authorNote, info.gameNote};
     if (platform_.EditInfo(Owner::Frame(), texts) != kEndOk)
         return;
-    // Any field that differs now, one cut to the dialog's limit included, is a change to save.
-    if (texts.author != info.author || texts.publisher != info.publisher ||
-        texts.copyright != info.copyright || texts.notice != info.notice ||
-        texts.authorNote != info.authorNote || texts.gameNote != info.gameNote)
-        document_.modified = true;
+    InfoState before = RecordInfo(info);
     info.author = texts.author;
     info.publisher = texts.publisher;
     info.copyright = texts.copyright;
@@ -213,6 +230,12 @@ void DocumentCommands::InfoHunk()
     info.authorNote = texts.authorNote;
     info.gameNote = texts.gameNote;
     info.BuildKeyLines();
+    // Any field that differs now, one cut to the dialog's limit included, is a change to save.
+    InfoState after = RecordInfo(info);
+    if (after.fields != before.fields) {
+        document_.modified = true;
+        frame_.Record(std::make_unique<InfoStep>(std::move(before), std::move(after)));
+    }
 }
 
 void DocumentCommands::ErrorCheck()

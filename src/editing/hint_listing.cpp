@@ -68,7 +68,8 @@ std::size_t CountReferenceLines(std::string_view text)
     return count;
 }
 
-HintListing::HintListing(HintHunk& hint, Document& document) : hint_(&hint), document_(document)
+HintListing::HintListing(HintHunk& hint, Document& document, StepSink& steps)
+    : hint_(&hint), document_(document), steps_(steps)
 {
     initialText_ = BuildHintText(hint.members()).text;
     hint.OpenListing();
@@ -79,10 +80,8 @@ HintListing::~HintListing()
     End();
 }
 
-void HintListing::Store(std::string_view text)
+void HintListing::Rebuild(std::string_view text)
 {
-    if (!hint_)
-        return;
     std::vector<HintHunk::Item> items;
     std::size_t reference = 0;
     ForEachLine(text, [&](std::string_view line) {
@@ -97,6 +96,51 @@ void HintListing::Store(std::string_view text)
             items.push_back({WrapPiece(line), HintHunk::kNoListed, false});
     });
     hint_->Rebuild(std::move(items));
+}
+
+bool HintListing::RecordSince(HintHunk& hint, HintHunk::State before, bool edited)
+{
+    HintHunk::State after = hint.Record();
+    if (SameHintContent(before, after, !edited))
+        return false;
+    steps_.Record(MakeHintStep("Typing", hint, std::move(before), std::move(after), true));
+    return true;
+}
+
+bool HintListing::Store(std::string_view text, bool edited)
+{
+    if (!hint_)
+        return false;
+    HintHunk::State before = hint_->Record();
+    Rebuild(text);
+    return RecordSince(*hint_, std::move(before), edited);
+}
+
+void HintListing::StoreUnrecorded(std::string_view text)
+{
+    if (hint_)
+        Rebuild(text);
+}
+
+bool HintListing::StoreAndDropUnplaced(std::string_view text, bool edited)
+{
+    if (!hint_)
+        return false;
+    HintHunk::State before = hint_->Record();
+    Rebuild(text);
+    DropUnplaced();
+    return RecordSince(*hint_, std::move(before), edited);
+}
+
+bool HintListing::StoreAndEnd(std::string_view text, bool edited)
+{
+    if (!hint_)
+        return false;
+    HintHunk& hint = *hint_;
+    HintHunk::State before = hint.Record();
+    Rebuild(text);
+    End();
+    return RecordSince(hint, std::move(before), edited);
 }
 
 void HintListing::DropUnplaced()

@@ -3,6 +3,7 @@
 // A hint as its window edits it: one text in which every embedded hunk stands as a reference
 // line, beside the list of the embedded hunks.
 
+#include "editing/undo.h"
 #include "model/hunk.h"
 
 #include <memory>
@@ -31,11 +32,12 @@ bool IsReferenceLine(std::string_view line, bool& startsHint);
 std::size_t CountReferenceLines(std::string_view text);
 
 // The session of one hint window: while it lasts, the hint lists its embedded hunks on its own
-// and its members change only when the text is stored.
+// and its members change only when the text is stored. Every store that changes the members, or
+// the hunks held back, is a step ("Typing").
 class HintListing
 {
 public:
-    HintListing(HintHunk& hint, Document& document);
+    HintListing(HintHunk& hint, Document& document, StepSink& steps);
     ~HintListing();
     HintListing(const HintListing&) = delete;
     HintListing& operator=(const HintListing&) = delete;
@@ -45,23 +47,36 @@ public:
 
     // Rebuilds the members from the text: the k-th reference line stands for the k-th listed
     // hunk; lines without any character are dropped, every other line is stored through
-    // WrapPiece.
-    void Store(std::string_view text);
-
-    // The listed hunks that no reference line placed when the text was last stored leave the
-    // hint and its list at once; the document keeps them like deleted ones.
-    void DropUnplaced();
+    // WrapPiece. True when that recorded a step. A text that the user has not `edited` since
+    // it was shown records none unless the hunks' places change: its lines only take the form
+    // storing gives them.
+    bool Store(std::string_view text, bool edited = true);
+    // The same without a step: the change that stores the text records its own (a new hunk
+    // embedded at the caret).
+    void StoreUnrecorded(std::string_view text);
+    // Stores the text; then the listed hunks that no reference line placed leave the hint and
+    // its list at once, and the document keeps them like deleted ones. One step for both.
+    bool StoreAndDropUnplaced(std::string_view text, bool edited = true);
+    // Stores the text and ends the session (see End); one step for both.
+    bool StoreAndEnd(std::string_view text, bool edited = true);
 
     // Ends the session: the members are listed again, and listed hunks that no reference line
-    // placed leave the hint; the document keeps them like deleted ones.
+    // placed leave the hint; the document keeps them like deleted ones. No step: the hint is
+    // leaving the outline, or the program its end.
     void End();
     bool Ended() const { return hint_ == nullptr; }
     // The hint is being destroyed: the session ends without touching it.
     void Abandon() { hint_ = nullptr; }
 
 private:
+    void Rebuild(std::string_view text);
+    void DropUnplaced();
+    // Records the step from `before` to the hint as it is now, when they differ.
+    bool RecordSince(HintHunk& hint, HintHunk::State before, bool edited);
+
     HintHunk* hint_;
     Document& document_;
+    StepSink& steps_;
     std::string initialText_;
 };
 

@@ -2,7 +2,7 @@
 
 #include "editing/document_commands.h"
 #include "model/document.h"
-#include "model/subject_hunk.h"
+#include "model/hint_hunk.h"
 #include "source/line_reader.h"
 #include "source/source_reader.h"
 
@@ -13,6 +13,61 @@
 #include <memory>
 
 namespace zov {
+namespace {
+
+class InsertStep : public Step
+{
+public:
+    InsertStep(std::string text, SubjectHunk& container, std::size_t first,
+               std::vector<Hunk*> hunks, InfoState infoBefore, InfoState infoAfter)
+        : text_(std::move(text)), container_(container), hint_(hunk_cast<HintHunk>(&container)),
+          first_(first), hunks_(std::move(hunks)), infoBefore_(std::move(infoBefore)),
+          infoAfter_(std::move(infoAfter))
+    {
+    }
+    void RecordHint(HintHunk::State before, HintHunk::State after)
+    {
+        before_ = std::move(before);
+        after_ = std::move(after);
+    }
+    void Undo(Document& document) override
+    {
+        for (Hunk* hunk : hunks_)
+            hunk->DiscardWindow();
+        if (hint_) {
+            RestoreHint(*hint_, before_, document, false);
+        } else {
+            for (std::size_t i = hunks_.size(); i-- > 0;)
+                document.KeepDetached(TakeListed(container_, first_ + i, *hunks_[i]));
+        }
+        RestoreInfo(*document.infoHunk, infoBefore_);
+    }
+    void Redo(Document& document) override
+    {
+        if (hint_) {
+            RestoreHint(*hint_, after_, document, false);
+        } else if (container_.ListedCount() == first_) {
+            for (Hunk* hunk : hunks_)
+                if (std::unique_ptr<Hunk> back = document.TakeDetached(*hunk))
+                    container_.AppendListed(std::move(back));
+        }
+        RestoreInfo(*document.infoHunk, infoAfter_);
+    }
+    std::string_view Text() const override { return text_; }
+
+private:
+    std::string text_;
+    SubjectHunk& container_;
+    HintHunk* hint_;
+    std::size_t first_;
+    std::vector<Hunk*> hunks_;
+    InfoState infoBefore_;
+    InfoState infoAfter_;
+    HintHunk::State before_;
+    HintHunk::State after_;
+};
+
+} // namespace
 
 void Apply(const SourceInsertion& insertion, Document& document)
 {
@@ -20,6 +75,32 @@ void Apply(const SourceInsertion& insertion, Document& document)
     ReadInsert(document, *insertion.container, lines,
                insertion.ownTop ? &*insertion.ownTop : nullptr);
     document.modified = true;
+}
+
+void ApplyAndRecord(const SourceInsertion& insertion, Document& document, StepSink& steps,
+                    std::string text)
+{
+    SubjectHunk& container = *insertion.container;
+    auto* hint = hunk_cast<HintHunk>(&container);
+    HintHunk::State before;
+    if (hint)
+        before = hint->Record();
+    InfoState infoBefore = RecordInfo(*document.infoHunk);
+    const std::size_t first = container.ListedCount();
+    Apply(insertion, document);
+    std::vector<Hunk*> read;
+    for (std::size_t i = first; i < container.ListedCount(); ++i)
+        read.push_back(container.ListedAt(i));
+    InfoState infoAfter = RecordInfo(*document.infoHunk);
+    if (read.empty() && infoAfter == infoBefore) {
+        steps.ModifiedWithoutStep(); // nothing was read
+        return;
+    }
+    auto step = std::make_unique<InsertStep>(std::move(text), container, first, std::move(read),
+                                             std::move(infoBefore), std::move(infoAfter));
+    if (hint)
+        step->RecordHint(std::move(before), hint->Record());
+    steps.Record(std::move(step));
 }
 
 FileRead ReadWholeFile(const std::string& path, std::string& text, std::string& reason)
@@ -65,7 +146,7 @@ bool InsertFile(const EditContext& context, SubjectHunk& container)
                                     "Insert", Buttons::Ok, Icon::Stop);
         return false;
     }
-    Apply(insertion, context.document);
+    ApplyAndRecord(insertion, context.document, context.frame, "Insert");
     return true;
 }
 

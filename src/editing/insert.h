@@ -29,6 +29,11 @@ struct SourceInsertion
 // the text's own top (see ownTop), an info section replaces the info texts. Sets modified.
 void Apply(const SourceInsertion& insertion, Document& document);
 
+// Applies the insertion and records its step under `text` ("Insert", "Paste"): undone, the hunks
+// read leave the container for the document, which keeps them, and the info texts are as before.
+void ApplyAndRecord(const SourceInsertion& insertion, Document& document, StepSink& steps,
+                    std::string text);
+
 // A whole file, for Insert and Paste. Missing: no such file; Failed: it exists but cannot be
 // opened or read, `reason` says why.
 enum class FileRead : std::uint8_t

@@ -7,7 +7,8 @@
 
 namespace zov {
 
-bool EditLinkTarget(LinkHunk& link, Document& document, Platform& platform, Owner owner)
+bool EditLinkTarget(LinkHunk& link, Document& document, Platform& platform, Owner owner,
+                    StepSink& steps)
 {
     if (!document.root)
         return false;
@@ -24,7 +25,13 @@ bool EditLinkTarget(LinkHunk& link, Document& document, Platform& platform, Owne
     if (answer.endCode != kEndOk || answer.selection < 0 ||
         static_cast<std::size_t>(answer.selection) >= hunks.size())
         return false;
+    Hunk* before = link.target;
     link.SetTarget(hunks[static_cast<std::size_t>(answer.selection)], document);
+    if (before == link.target)
+        steps.ModifiedWithoutStep();
+    RecordValueChange(steps, "Edit Link", link, before, link.target, [](Hunk& hunk, Hunk* target) {
+        static_cast<LinkHunk&>(hunk).target = target;
+    });
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "model/picture_hunks.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zov {
 
@@ -42,7 +43,7 @@ FileRequest BrowseRequest(HunkKind kind)
     return request;
 }
 
-bool BrowseForFile(Hunk& hunk, Document& document, Platform& platform, Owner owner)
+bool BrowseForFile(Hunk& hunk, Document& document, Platform& platform, Owner owner, StepSink& steps)
 {
     std::string* file = NamedFile(hunk);
     if (!file)
@@ -50,8 +51,12 @@ bool BrowseForFile(Hunk& hunk, Document& document, Platform& platform, Owner own
     std::optional<std::string> chosen = platform.OpenFileName(owner, BrowseRequest(hunk.kind()));
     if (!chosen)
         return false;
-    *file = std::move(*chosen);
+    std::string before = std::exchange(*file, std::move(*chosen));
     document.modified = true;
+    if (before == *file)
+        steps.ModifiedWithoutStep();
+    RecordValueChange(steps, "Browse", hunk, std::move(before), *file,
+                      [](Hunk& named, const std::string& name) { *NamedFile(named) = name; });
     return true;
 }
 

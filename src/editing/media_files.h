@@ -3,6 +3,7 @@
 // The files that GIFa, HyperPNG, overlay and sound hunks name, and Browse, which picks one.
 
 #include "editing/platform.h"
+#include "editing/undo.h"
 #include "model/hunk_kind.h"
 
 #include <filesystem>
@@ -22,9 +23,11 @@ std::string* NamedFile(Hunk& hunk);
 // extension, and the file required to exist.
 FileRequest BrowseRequest(HunkKind kind);
 
-// Asks for the hunk's file; a confirmed choice replaces the file name and marks the document
-// modified. False, with nothing changed, when the user cancels or the hunk names no file.
-bool BrowseForFile(Hunk& hunk, Document& document, Platform& platform, Owner owner);
+// Asks for the hunk's file; a confirmed choice replaces the file name, marks the document
+// modified and records a step ("Browse"). False, with nothing changed, when the user cancels or
+// the hunk names no file.
+bool BrowseForFile(Hunk& hunk, Document& document, Platform& platform, Owner owner,
+                   StepSink& steps);
 
 // A stored file name as a path to open: a backslash separates folders as a slash does.
 std::filesystem::path StoredFilePath(std::string_view name);

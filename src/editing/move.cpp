@@ -1,10 +1,30 @@
 #include "editing/move.h"
 
 #include "model/document.h"
-#include "model/subject_hunk.h"
+#include "model/hint_hunk.h"
 #include "model/window_host.h"
 
 namespace zov {
+namespace {
+
+// A move among the children of a container other than a hint: the same move the other way
+// round takes it back.
+class MoveStep : public Step
+{
+public:
+    explicit MoveStep(const Moving& moving) : moving_(moving) {}
+    void Undo(Document& document) override
+    {
+        Apply({moving_.container, moving_.to, moving_.from}, document);
+    }
+    void Redo(Document& document) override { Apply(moving_, document); }
+    std::string_view Text() const override { return "Move"; }
+
+private:
+    Moving moving_;
+};
+
+} // namespace
 
 void Apply(const Moving& moving, Document& document)
 {
@@ -13,6 +33,21 @@ void Apply(const Moving& moving, Document& document)
     if (HunkWindow* open = container.window())
         open->SelectEntry(static_cast<long>(moving.to));
     document.modified = true;
+}
+
+void ApplyAndRecord(const Moving& moving, Document& document, StepSink& steps)
+{
+    auto* hint = hunk_cast<HintHunk>(moving.container);
+    HintHunk::State before;
+    if (hint)
+        before = hint->Record();
+    Apply(moving, document);
+    if (moving.from == moving.to)
+        steps.ModifiedWithoutStep(); // the order stays
+    else if (hint)
+        steps.Record(MakeHintStep("Move", *hint, std::move(before), hint->Record(), false));
+    else
+        steps.Record(std::make_unique<MoveStep>(moving));
 }
 
 void Move(const EditContext& context)
@@ -45,7 +80,7 @@ void Move(const EditContext& context)
     if (after == at)
         return;
     const std::size_t to = static_cast<std::size_t>(after < at ? after + 1 : after);
-    Apply({container, from, to}, context.document);
+    ApplyAndRecord({container, from, to}, context.document, context.frame);
 }
 
 } // namespace zov

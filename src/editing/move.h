@@ -20,6 +20,9 @@ struct Moving
 // modified.
 void Apply(const Moving& moving, Document& document);
 
+// Applies the move and records its step ("Move").
+void ApplyAndRecord(const Moving& moving, Document& document, StepSink& steps);
+
 // In a container's window. Choosing the moved hunk itself, or Cancel, changes nothing at all;
 // choosing the entry just above it keeps the order but counts as a move.
 void Move(const EditContext& context);

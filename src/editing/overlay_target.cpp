@@ -4,6 +4,7 @@
 #include "model/picture_hunks.h"
 
 #include <limits>
+#include <utility>
 
 namespace zov {
 namespace {
@@ -81,7 +82,7 @@ std::optional<std::int16_t> ParseCoordinate(std::string_view text)
     return static_cast<std::int16_t>(negative ? -value : value);
 }
 
-bool ChangeTarget(OverlayHunk& overlay, Document& document, Platform& platform)
+bool ChangeTarget(OverlayHunk& overlay, Document& document, Platform& platform, StepSink& steps)
 {
     const auto x = AskCoordinate(platform, "Enter the X coordinate of the target.",
                                  std::to_string(overlay.targetX));
@@ -90,9 +91,19 @@ bool ChangeTarget(OverlayHunk& overlay, Document& document, Platform& platform)
     const auto y = AskCoordinate(platform, "Enter the Y coordinate of the target.", x->text);
     if (!y)
         return false;
+    const std::pair<std::int16_t, std::int16_t> before{overlay.targetX, overlay.targetY};
     overlay.targetX = x->value;
     overlay.targetY = y->value;
     document.modified = true;
+    const std::pair<std::int16_t, std::int16_t> after{overlay.targetX, overlay.targetY};
+    if (before == after)
+        steps.ModifiedWithoutStep();
+    RecordValueChange(steps, "Change Target", overlay, before, after,
+                      [](Hunk& hunk, const std::pair<std::int16_t, std::int16_t>& point) {
+                          auto& target = static_cast<OverlayHunk&>(hunk);
+                          target.targetX = point.first;
+                          target.targetY = point.second;
+                      });
     return true;
 }
 

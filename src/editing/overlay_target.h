@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/platform.h"
+#include "editing/undo.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,8 +25,8 @@ std::optional<std::int16_t> ParseCoordinate(std::string_view text);
 // Change Target: asks for X, starting from the current one, then for Y, starting from the text
 // typed for X, each in the one-line form owned by the frame and six characters long. An entry
 // that is not a whole number is reported and ends the command before Y is asked. Both confirmed
-// and valid: the target becomes (X, Y) and the document is marked modified. False, with nothing
-// changed, otherwise.
-bool ChangeTarget(OverlayHunk& overlay, Document& document, Platform& platform);
+// and valid: the target becomes (X, Y), the document is marked modified and a step ("Change
+// Target") is recorded. False, with nothing changed, otherwise.
+bool ChangeTarget(OverlayHunk& overlay, Document& document, Platform& platform, StepSink& steps);
 
 } // namespace zov

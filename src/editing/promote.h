@@ -21,6 +21,9 @@ struct Promotion
 // outline changed.
 void Apply(const Promotion& promotion, Document& document);
 
+// Applies the promotion and records its step ("Promote").
+void ApplyAndRecord(const Promotion& promotion, Document& document, StepSink& steps);
+
 // In a container's window; nothing without a selection or in the root's window, which has no
 // parent to promote into.
 void Promote(const EditContext& context);

@@ -14,8 +14,25 @@ void AskAndRename(const EditContext& context, Hunk& hunk)
                          hunk.title, 79, false});
     if (answer.endCode == kEndCancel)
         return;
-    Apply({&hunk, answer.text.substr(0, 78)}, context.document);
+    ApplyAndRecord({&hunk, answer.text.substr(0, 78)}, context.document, context.frame);
 }
+
+class RenameStep : public Step
+{
+public:
+    RenameStep(Hunk& hunk, std::string before, std::string after)
+        : hunk_(hunk), before_(std::move(before)), after_(std::move(after))
+    {
+    }
+    void Undo(Document& document) override { Apply({&hunk_, before_}, document); }
+    void Redo(Document& document) override { Apply({&hunk_, after_}, document); }
+    std::string_view Text() const override { return "Rename"; }
+
+private:
+    Hunk& hunk_;
+    std::string before_;
+    std::string after_;
+};
 
 } // namespace
 
@@ -28,6 +45,17 @@ void Apply(const Renaming& renaming, Document& document)
     if (auto* container = hunk_cast<SubjectHunk>(hunk.parent()))
         RefreshEntry(hunk, *container);
     document.modified = true;
+}
+
+void ApplyAndRecord(const Renaming& renaming, Document& document, StepSink& steps)
+{
+    std::string before = renaming.hunk->title;
+    Apply(renaming, document);
+    if (before != renaming.title)
+        steps.Record(
+            std::make_unique<RenameStep>(*renaming.hunk, std::move(before), renaming.title));
+    else
+        steps.ModifiedWithoutStep(); // the same title still counts as a change to save
 }
 
 void RenameSelected(const EditContext& context)

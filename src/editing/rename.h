@@ -18,6 +18,9 @@ struct Renaming
 // follow (the selection there stays). Sets modified: a new title is a change to save.
 void Apply(const Renaming& renaming, Document& document);
 
+// Applies the renaming and records its step ("Rename") when the title changes.
+void ApplyAndRecord(const Renaming& renaming, Document& document, StepSink& steps);
+
 // In a container's window: the selected child, nothing without a selection.
 void RenameSelected(const EditContext& context);
 // In any other window: the shown hunk.

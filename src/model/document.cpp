@@ -71,6 +71,18 @@ void Document::KeepDetached(std::unique_ptr<Hunk> hunk)
         detached_.push_back(std::move(hunk));
 }
 
+std::unique_ptr<Hunk> Document::TakeDetached(const Hunk& hunk)
+{
+    for (std::size_t i = detached_.size(); i-- > 0;) {
+        if (detached_[i].get() != &hunk)
+            continue;
+        std::unique_ptr<Hunk> taken = std::move(detached_[i]);
+        detached_.erase(detached_.begin() + static_cast<std::ptrdiff_t>(i));
+        return taken;
+    }
+    return nullptr;
+}
+
 bool Document::InOutline(const Hunk& hunk) const
 {
     const Hunk* top = &hunk;

@@ -32,6 +32,9 @@ public:
     // Keeps a hunk that was taken out of the outline alive until the outline is replaced, so
     // that windows and links that still refer to it never see a destroyed hunk.
     void KeepDetached(std::unique_ptr<Hunk> hunk);
+    // Takes back a hunk that KeepDetached keeps, to put it into the outline again; null when the
+    // document does not keep it. The hunks kept last are looked at first.
+    std::unique_ptr<Hunk> TakeDetached(const Hunk& hunk);
 
     // Whether the hunk belongs to the outline under the root: its chain of parents ends there.
     bool InOutline(const Hunk& hunk) const;

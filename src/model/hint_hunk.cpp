@@ -9,6 +9,13 @@
 
 namespace zov {
 
+namespace {
+
+// The number the next listing gets.
+std::uint64_t nextListingNumber = 1;
+
+} // namespace
+
 HintHunk::~HintHunk() = default;
 
 std::size_t HintHunk::ListedCount() const
@@ -124,6 +131,17 @@ void HintHunk::MoveListed(std::size_t from, std::size_t to)
     }
 }
 
+void HintHunk::PutBackListed(std::size_t index, std::size_t position, std::unique_ptr<Hunk> hunk)
+{
+    if (listing_) {
+        InsertListed(index, std::move(hunk));
+        return;
+    }
+    const bool wasNested = IsNested();
+    SubjectHunk::PutBackListed(index, position, std::move(hunk));
+    RefreshIfKindChanged(wasNested);
+}
+
 void HintHunk::AddChild(std::unique_ptr<Hunk> hunk, Placement placement)
 {
     auto* container = hunk_cast<SubjectHunk>(parent());
@@ -150,6 +168,7 @@ void HintHunk::AddChild(std::unique_ptr<Hunk> hunk, Placement placement)
 void HintHunk::OpenListing()
 {
     auto listing = std::make_unique<Listing>();
+    listing->number = nextListingNumber++;
     listing->listed.reserve(HunkCount());
     for (const Member& member : members())
         if (Hunk* child = member.hunk())
@@ -234,6 +253,106 @@ std::vector<std::unique_ptr<Hunk>> HintHunk::CloseListing()
         SetParent(*hunk, nullptr);
     listing_.reset();
     return dropped;
+}
+
+std::uint64_t HintHunk::ListingNumber() const
+{
+    return listing_ ? listing_->number : 0;
+}
+
+HintHunk::State HintHunk::Record() const
+{
+    State state;
+    state.members.reserve(members().size());
+    for (const Member& member : members()) {
+        if (Hunk* hunk = member.hunk())
+            state.members.push_back({{}, hunk, hunk->startsHint});
+        else
+            state.members.push_back({std::string(member.text()), nullptr, false});
+    }
+    if (listing_) {
+        state.listed = listing_->listed;
+        state.listing = listing_->number;
+    }
+    return state;
+}
+
+std::vector<std::unique_ptr<Hunk>> HintHunk::Restore(const State& state,
+                                                     std::vector<std::unique_ptr<Hunk>> returning)
+{
+    const bool wasNested = IsNested();
+    const std::size_t shownBefore = ListedCount();
+    std::unordered_map<const Hunk*, std::unique_ptr<Hunk>> pool;
+    const auto pour = [&](std::vector<std::unique_ptr<Hunk>>& hunks) {
+        for (std::unique_ptr<Hunk>& owned : hunks) {
+            if (!owned)
+                continue;
+            const Hunk* key = owned.get();
+            pool.emplace(key, std::move(owned));
+        }
+        hunks.clear();
+    };
+    std::vector<std::unique_ptr<Hunk>> own = ReleaseAllMembers();
+    pour(own);
+    if (listing_)
+        pour(listing_->held);
+    pour(returning);
+
+    for (const State::Entry& entry : state.members) {
+        if (!entry.hunk) {
+            AppendText(entry.text);
+            continue;
+        }
+        auto found = pool.find(entry.hunk);
+        if (found == pool.end())
+            continue;
+        found->second->startsHint = entry.startsHint;
+        AppendMember(std::move(found->second));
+        pool.erase(found);
+    }
+
+    if (listing_) {
+        std::vector<Hunk*> order;
+        if (state.listing == listing_->number) {
+            order = state.listed;
+        } else {
+            for (const Member& member : members())
+                if (Hunk* hunk = member.hunk())
+                    order.push_back(hunk);
+            order.insert(order.end(), state.listed.begin(), state.listed.end());
+        }
+        std::unordered_set<const Hunk*> listed;
+        listing_->listed.clear();
+        for (Hunk* hunk : order) {
+            if (listed.contains(hunk))
+                continue;
+            auto found = pool.find(hunk);
+            if (found != pool.end()) {
+                SetParent(*found->second, this);
+                listing_->held.push_back(std::move(found->second));
+                pool.erase(found);
+            } else if (hunk->parent() != this) {
+                continue; // neither placed nor owned
+            }
+            listed.insert(hunk);
+            listing_->listed.push_back(hunk);
+        }
+    }
+
+    std::vector<std::unique_ptr<Hunk>> givenUp;
+    givenUp.reserve(pool.size());
+    for (auto& [key, hunk] : pool) {
+        SetParent(*hunk, nullptr);
+        givenUp.push_back(std::move(hunk));
+    }
+    if (HunkWindow* open = window()) {
+        for (std::size_t i = shownBefore; i-- > 0;)
+            open->RemoveEntry(i);
+        for (std::size_t i = 0; i < ListedCount(); ++i)
+            open->AppendEntry(DisplayLine(*ListedAt(i)));
+    }
+    RefreshIfKindChanged(wasNested);
+    return givenUp;
 }
 
 } // namespace zov

@@ -2,7 +2,10 @@
 
 #include "model/subject_hunk.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace zov {
 
@@ -27,6 +30,9 @@ public:
     void InsertListed(std::size_t index, std::unique_ptr<Hunk> hunk) override;
     std::unique_ptr<Hunk> ReleaseListed(std::size_t index) override;
     void MoveListed(std::size_t from, std::size_t to) override;
+    // While listing, the hunk is listed at `index` and held back; otherwise as for any container.
+    void PutBackListed(std::size_t index, std::size_t position,
+                       std::unique_ptr<Hunk> hunk) override;
     // Sibling: the hint's parent takes the hunk and the hint's window is asked to close.
     // Child: embedded at the caret of the window that edits the hint; without one, appended
     // after the last member without starting a hint, so that no new hunk is ever lost.
@@ -57,6 +63,33 @@ public:
     // A nested hint ("NEST"): at least one member is a hunk.
     bool IsNested() const { return HunkCount() > 0; }
 
+    // Every listing has a number of its own, never given again; 0 while there is none.
+    std::uint64_t ListingNumber() const;
+
+    // The members and the listing as they stand, to be put back later.
+    struct State
+    {
+        struct Entry
+        {
+            std::string text;     // a text line, when `hunk` is null
+            Hunk* hunk = nullptr; // not owned
+            bool startsHint = false;
+            bool operator==(const Entry&) const = default;
+        };
+        std::vector<Entry> members;
+        std::vector<Hunk*> listed; // the listing in its order, held-back hunks included
+        std::uint64_t listing = 0; // its number; 0 without a listing
+    };
+    State Record() const;
+    // Makes the members those of `state`, from the hunks the hint owns and those `returning`
+    // gives it; a hunk named in `state` that is neither is left out. While listing, the listing
+    // becomes the recorded one when it is the same listing, and otherwise lists the members in
+    // order, then the recorded listing's held-back hunks; the hint holds back the listed hunks
+    // that are no members. Gives up, without a parent, every hunk it owned or was given that it
+    // neither places nor holds. The open window's list follows.
+    std::vector<std::unique_ptr<Hunk>> Restore(const State& state,
+                                               std::vector<std::unique_ptr<Hunk>> returning);
+
 private:
     // The hint's entry in its parent's open window shows its kind code, which follows the
     // members: redrawn when they turned the hint from a plain hint into a nested one or back.
@@ -66,6 +99,7 @@ private:
     {
         std::vector<Hunk*> listed;
         std::vector<std::unique_ptr<Hunk>> held; // listed, but in no member yet
+        std::uint64_t number = 0;
     };
     std::unique_ptr<Hunk> TakeOwned(Hunk& hunk);
     std::unique_ptr<Listing> listing_;

@@ -105,6 +105,22 @@ void SubjectHunk::MoveListed(std::size_t from, std::size_t to)
     }
 }
 
+void SubjectHunk::PutBackListed(std::size_t index, std::size_t position, std::unique_ptr<Hunk> hunk)
+{
+    const std::size_t count = HunkCount();
+    if (index > count)
+        index = count;
+    // Hunks only: the position is the index. Otherwise the text lines between the neighbours
+    // decide, and the position must lie among them.
+    const std::size_t earliest = index == 0 ? 0 : MemberOfHunk(index - 1) + 1;
+    const std::size_t latest = MemberOfHunk(index);
+    if (count == members().size() || position < earliest || position > latest)
+        position = latest;
+    Hunk& added = InsertMember(position, std::move(hunk));
+    if (window())
+        window()->InsertEntry(index, DisplayLine(added));
+}
+
 void SubjectHunk::AddChild(std::unique_ptr<Hunk> hunk, Placement)
 {
     AppendListed(std::move(hunk));

@@ -40,6 +40,14 @@ public:
     // Moves listed child `from` so that it becomes listed child `to`; the children between move
     // up or down by one. Text lines among the members keep their places.
     virtual void MoveListed(std::size_t from, std::size_t to);
+    // Puts a hunk back where ReleaseListed took it from: listed child `index`, at member
+    // `position` (which counts the text lines among the members) when that position lies
+    // between the members of listed children index - 1 and index; at the first possible place
+    // otherwise.
+    virtual void PutBackListed(std::size_t index, std::size_t position, std::unique_ptr<Hunk> hunk);
+
+    // The member position of hunk member `index`; members().size() past the last.
+    std::size_t MemberOfHunk(std::size_t index) const;
 
     // Places a newly created hunk: subjects and HyperPNG pictures append it, whatever the
     // placement; a hint follows it (see HintHunk).
@@ -47,8 +55,6 @@ public:
 
 protected:
     explicit SubjectHunk(HunkKind kind) : Hunk(kind) {}
-    // The member position of hunk member `index`; members().size() past the last.
-    std::size_t MemberOfHunk(std::size_t index) const;
 };
 
 // Redraws the hunk's line wherever it stands in the container's open window, keeping the

@@ -44,6 +44,9 @@ public:
     virtual void HunkDetached() { HunkDestroyed(); }
     // Stores what the window edits into its hunk.
     virtual bool CommitEdits() = 0;
+    // The hunk changed under the window (undo, redo): the window shows it as it is now, and
+    // what was typed there and not stored is gone.
+    virtual void Reload() {}
     // Before the document is saved or the editor closes: whether the window's edits may be
     // stored as they stand. A window whose edits would lose something asks the user first;
     // false means not now, and the save or the closing stops.

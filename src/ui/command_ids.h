@@ -44,6 +44,9 @@ enum Command : int
     kOutputName = 402,
     kHeaderName = 403,
     kVersion = 901,
+    // Undo and redo, at the end of the Edit popup.
+    kUndo = 504,
+    kRedo = 505,
     // The tools.
     kWhatLinksHere = 601,
     kOutline = 602,

@@ -132,6 +132,14 @@ void GifaWindow::LoadPicture()
     FitToPicture();
 }
 
+void GifaWindow::Reload()
+{
+    if (GifaHunk* shown = gifa()) {
+        strip_->SetFileName(shown->pictureFile);
+        LoadPicture();
+    }
+}
+
 void GifaWindow::Browse()
 {
     if (!BrowseForNamedFile())

@@ -27,6 +27,8 @@ public:
     GifaWindow(GifaHunk& gifa, MainWindow& frame);
 
     void ApplyFont(const QFont& font) override;
+    // The file name and the picture anew.
+    void Reload() override;
     // The picture at its own size above the strip, when the file's header gives the size.
     QSize sizeHint() const override;
 

@@ -28,7 +28,7 @@ bool IsReference(const QTextBlock& line)
 
 HintWindow::HintWindow(HintHunk& hint, MainWindow& frame)
     : ContainerWindow(hint, frame), text_(new HintTextEdit(this)),
-      listing_(std::make_unique<HintListing>(hint, frame.document()))
+      listing_(std::make_unique<HintListing>(hint, frame.document(), frame))
 {
     text_->setObjectName(QStringLiteral("control_102"));
     text_->setAccessibleName(ToQt(hint.title));
@@ -65,9 +65,20 @@ void HintWindow::HunkDetached()
 
 bool HintWindow::CommitEdits()
 {
-    if (hint() && !listing_->Ended())
-        listing_->Store(FromQt(text_->RawText()));
+    // What was typed before a store that changed the hint is the outline's to take back now.
+    if (hint() && !listing_->Ended() &&
+        listing_->Store(FromQt(text_->RawText()), EditedSinceLoad()))
+        text_->document()->clearUndoRedoStacks();
     return true;
+}
+
+void HintWindow::Reload()
+{
+    if (!hint() || listing_->Ended())
+        return;
+    text_->setPlainText(ToQt(BuildHintText(hint()->members()).text));
+    text_->moveCursor(QTextCursor::End);
+    text_->document()->setModified(false);
 }
 
 bool HintWindow::EditedSinceLoad() const
@@ -93,8 +104,8 @@ bool HintWindow::MayStoreEdits()
         return true;
     if (!GoOnDespiteMismatch())
         return false;
-    CommitEdits();
-    listing_->DropUnplaced();
+    if (listing_->StoreAndDropUnplaced(FromQt(text_->RawText()), EditedSinceLoad()))
+        text_->document()->clearUndoRedoStacks();
     return true;
 }
 
@@ -102,21 +113,22 @@ bool HintWindow::MayClose()
 {
     if (!hint() || listing_->Ended())
         return true; // closing already
-    if (!ReferencesMatch() && !GoOnDespiteMismatch())
-        return false;
-    CommitEdits();
-    if (EditedSinceLoad())
-        frame().document().modified = true;
-    return true;
+    return ReferencesMatch() || GoOnDespiteMismatch();
 }
 
 void HintWindow::closeEvent(QCloseEvent* event)
 {
     ContainerWindow::closeEvent(event);
-    // The members are listed again once the close is certain; the hunks that no reference line
-    // placed leave the hint.
-    if (event->isAccepted())
-        listing_->End();
+    if (!event->isAccepted() || listing_->Ended())
+        return;
+    // Once the close is certain the text is stored and the members are listed again; the hunks
+    // that no reference line placed leave the hint.
+    const bool recorded = listing_->StoreAndEnd(FromQt(text_->RawText()), EditedSinceLoad());
+    if (EditedSinceLoad()) {
+        frame().document().modified = true;
+        if (!recorded)
+            frame().ModifiedWithoutStep();
+    }
 }
 
 void HintWindow::ApplyFont(const QFont& font)
@@ -153,6 +165,16 @@ bool HintWindow::HandleCommand(int command)
         case kDelete:
             text_->textCursor().removeSelectedText();
             return true;
+        case kUndo:
+            if (!text_->document()->isUndoAvailable())
+                break;
+            text_->undo();
+            return true;
+        case kRedo:
+            if (!text_->document()->isRedoAvailable())
+                break;
+            text_->redo();
+            return true;
         default:
             break;
         }
@@ -183,7 +205,9 @@ void HintWindow::InsertReferenceAtCaret()
         cursor.insertBlock();
     cursor.insertText(QStringLiteral("HUNK"));
     text_->setTextCursor(cursor);
-    CommitEdits();
+    // The new hunk's step covers this store.
+    listing_->StoreUnrecorded(FromQt(text_->RawText()));
+    text_->document()->clearUndoRedoStacks();
 }
 
 QRect HintWindow::ListPlace(const QSize& client) const

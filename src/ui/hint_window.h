@@ -20,7 +20,8 @@ class HintTextEdit;
 // edits: the k-th reference line then stands for the k-th listed hunk.
 //
 // Tab and Shift+Tab move the focus between the text and the list. Cut, Copy, Paste and Delete
-// act on the text while it has the focus, on the list otherwise.
+// act on the text while it has the focus, on the list otherwise; Undo and Redo act on the text
+// while it has the focus and typing of its own to take back or make again.
 class HintWindow : public ContainerWindow
 {
     Q_OBJECT
@@ -37,11 +38,14 @@ public:
     void HunkDetached() override;
     // Rebuilds the members from the text, without a question.
     bool CommitEdits() override;
+    // The text anew from the members; the list stays.
+    void Reload() override;
     bool EditedSinceLoad() const override;
     // When the reference lines do not match the listed hunks, the user is warned; Yes stores the
     // text and the listed hunks that no reference line placed leave the hint.
     bool MayStoreEdits() override;
-    // The same warning; then the text is stored, and `modified` set when it was edited.
+    // The same warning; once the close is certain the text is stored, and `modified` set when
+    // it was edited.
     bool MayClose() override;
     void ApplyFont(const QFont& font) override;
     void SetCaption(std::string_view caption) override;

@@ -47,10 +47,17 @@ void HyperPngWindow::resizeEvent(QResizeEvent* event)
     strip_->PlaceIn(size());
 }
 
+void HyperPngWindow::Reload()
+{
+    if (auto* picture = hunk_cast<HyperPngHunk>(hunk()))
+        strip_->SetFileName(picture->pictureFile);
+}
+
 void HyperPngWindow::Browse()
 {
     auto* picture = hunk_cast<HyperPngHunk>(hunk());
-    if (picture && BrowseForFile(*picture, frame().document(), frame().platform(), Owner::Of(this)))
+    if (picture &&
+        BrowseForFile(*picture, frame().document(), frame().platform(), Owner::Of(this), frame()))
         strip_->SetFileName(picture->pictureFile);
 }
 

@@ -23,6 +23,8 @@ public:
 
     // The file name takes the font; the list keeps the platform's.
     void ApplyFont(const QFont& font) override;
+    // The file name anew; the list follows its hunk by itself.
+    void Reload() override;
     // The hot-spot form with Child preselected, for links as for the other kinds.
     TitleDialogForm NewHunkForm(bool forLink) const override;
     bool HandleCommand(int command) override;

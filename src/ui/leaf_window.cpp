@@ -21,7 +21,7 @@ bool LeafWindow::HandleCommand(int command)
 bool LeafWindow::BrowseForNamedFile()
 {
     return hunk() &&
-           BrowseForFile(*hunk(), frame().document(), frame().platform(), Owner::Of(this));
+           BrowseForFile(*hunk(), frame().document(), frame().platform(), Owner::Of(this), frame());
 }
 
 } // namespace zov::ui

@@ -37,6 +37,11 @@ void LinkWindow::resizeEvent(QResizeEvent* event)
     edit_->setGeometry((width() - 90) / 2, height() - 35, 90, 25);
 }
 
+void LinkWindow::Reload()
+{
+    ShowTarget();
+}
+
 // The description separates its lines by carriage returns alone.
 void LinkWindow::ShowTarget()
 {
@@ -52,7 +57,8 @@ void LinkWindow::ShowTarget()
 void LinkWindow::EditLink()
 {
     auto* link = hunk_cast<LinkHunk>(hunk());
-    if (link && EditLinkTarget(*link, frame().document(), frame().platform(), Owner::Of(this)))
+    if (link &&
+        EditLinkTarget(*link, frame().document(), frame().platform(), Owner::Of(this), frame()))
         ShowTarget();
 }
 

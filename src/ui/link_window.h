@@ -21,6 +21,8 @@ public:
     LinkWindow(LinkHunk& link, MainWindow& frame);
 
     void ApplyFont(const QFont& font) override;
+    // The target's description anew.
+    void Reload() override;
     QLabel* targetText() const { return targetText_; }
 
 protected:

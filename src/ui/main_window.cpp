@@ -28,6 +28,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
+#include <QUndoStack>
 
 #include <algorithm>
 
@@ -93,7 +94,10 @@ const std::vector<Popup>& MenuBar()
           {0, nullptr, nullptr},
           {kRenameHunk, "&Rename...", nullptr},
           {kMove, "&Move...", nullptr},
-          {kPromote, "Prom&ote", nullptr}}},
+          {kPromote, "Prom&ote", nullptr},
+          {0, nullptr, nullptr},
+          {kUndo, "&Undo\tCtrl+Z", "Ctrl+Z"},
+          {kRedo, "&Redo\tCtrl+Shift+Z", "Ctrl+Shift+Z"}}},
         {"&Add",
          {{kAddSubject, "&Subject...\tCtrl+S", "Ctrl+S"},
           {kAddComment, "C&omment...\tCtrl+O", "Ctrl+O"},
@@ -132,12 +136,36 @@ const std::vector<Popup>& MenuBar()
     return popups;
 }
 
+// One step of the outline on the undo stack. The change is made when the step is recorded: the
+// push's redo does nothing.
+class StepCommand : public QUndoCommand
+{
+public:
+    StepCommand(std::unique_ptr<Step> step, Document& document)
+        : QUndoCommand(ToQt(step->Text())), step_(std::move(step)), document_(document)
+    {
+    }
+    const Step& step() const { return *step_; }
+    void undo() override { step_->Undo(document_); }
+    void redo() override
+    {
+        if (made_)
+            step_->Redo(document_);
+        made_ = true;
+    }
+
+private:
+    std::unique_ptr<Step> step_;
+    Document& document_;
+    bool made_ = false;
+};
+
 } // namespace
 
 MainWindow::MainWindow(Document& document, Platform& platform, Settings& settings)
     : document_(document), platform_(platform), settings_(settings),
       commands_(document, platform, settings, *this), mdi_(new QMdiArea(this)),
-      changed_(new QTimer(this))
+      changed_(new QTimer(this)), undo_(new QUndoStack(this))
 {
     RegisterIcons();
     setObjectName(QStringLiteral("TComp"));
@@ -156,6 +184,8 @@ MainWindow::MainWindow(Document& document, Platform& platform, Settings& setting
     changed_->setSingleShot(true);
     changed_->setInterval(0);
     connect(changed_, &QTimer::timeout, this, &MainWindow::OutlineChanged);
+    undoOutline_ = document_.outlineNumber();
+    connect(undo_, &QUndoStack::indexChanged, this, &MainWindow::ShowUndoTexts);
     QApplication::instance()->installEventFilter(this);
 }
 
@@ -256,6 +286,7 @@ void MainWindow::FillRecentFiles()
         connect(entry, &QAction::triggered, this, [this, path] {
             try {
                 commands_.OpenRecent(path);
+                FollowOutline();
                 emit OutlineChanged();
             } catch (const std::exception& failure) {
                 Fatal(failure.what());
@@ -270,7 +301,9 @@ void MainWindow::FillRecentFiles()
 void MainWindow::Dispatch(int command)
 {
     try {
+        FollowOutline();
         Offer(command);
+        FollowOutline();
         emit OutlineChanged();
     } catch (const std::exception& failure) {
         Fatal(failure.what());
@@ -361,6 +394,12 @@ bool MainWindow::HandleCommand(int command)
     case kFind:
         ShowFind();
         return true;
+    case kUndo:
+        Undo();
+        return true;
+    case kRedo:
+        Redo();
+        return true;
     default:
         return false;
     }
@@ -400,6 +439,87 @@ void MainWindow::ShowFind()
     findDialog_->Raise();
 }
 
+void MainWindow::Record(std::unique_ptr<Step> step)
+{
+    // A step made while another is undone or redone would break the order of the stack; none
+    // is (windows load their hunks again without storing).
+    if (!step || stepping_)
+        return;
+    FollowOutline();
+    undo_->push(new StepCommand(std::move(step), document_));
+    FollowUndoStack();
+}
+
+void MainWindow::ModifiedWithoutStep()
+{
+    modifiedOutsideSteps_ = true;
+}
+
+void MainWindow::Saved()
+{
+    FollowOutline();
+    undo_->setClean();
+    modifiedOutsideSteps_ = false;
+}
+
+void MainWindow::FollowOutline()
+{
+    if (document_.outlineNumber() == undoOutline_)
+        return;
+    // The old steps refer to hunks that are gone.
+    undo_->clear();
+    undoOutline_ = document_.outlineNumber();
+    modifiedOutsideSteps_ = document_.modified;
+}
+
+void MainWindow::FollowUndoStack()
+{
+    document_.modified = !undo_->isClean() || modifiedOutsideSteps_;
+}
+
+void MainWindow::Undo()
+{
+    FollowOutline();
+    if (!undo_->canUndo())
+        return;
+    // What the windows that the step loads again hold and have not stored becomes a step of its
+    // own first, and that step is the one taken back.
+    StoreEditsBefore(static_cast<const StepCommand*>(undo_->command(undo_->index() - 1))->step());
+    stepping_ = true;
+    undo_->undo();
+    stepping_ = false;
+    FollowUndoStack();
+}
+
+void MainWindow::Redo()
+{
+    FollowOutline();
+    if (!undo_->canRedo())
+        return;
+    // Storing what was typed in the windows the step loads again is a change that leaves
+    // nothing to redo.
+    StoreEditsBefore(static_cast<const StepCommand*>(undo_->command(undo_->index()))->step());
+    if (!undo_->canRedo())
+        return;
+    stepping_ = true;
+    undo_->redo();
+    stepping_ = false;
+    FollowUndoStack();
+}
+
+// "&Undo Delete", "&Redo Move": the step that the command takes back or makes again.
+void MainWindow::ShowUndoTexts()
+{
+    const auto text = [](const char* verb, const QString& step, const char* key) {
+        QString shown = QString::fromLatin1(verb);
+        if (!step.isEmpty())
+            shown += QLatin1Char(' ') + step;
+        return shown + QLatin1Char('\t') + QString::fromLatin1(key);
+    };
+    action(kUndo)->setText(text("&Undo", undo_->undoText(), "Ctrl+Z"));
+    action(kRedo)->setText(text("&Redo", undo_->redoText(), "Ctrl+Shift+Z"));
+}
+
 HunkWindow* MainWindow::CreateHunkWindow(Hunk& hunk)
 {
     HunkWindowBase* window = windowMaker_ ? windowMaker_(hunk, *this) : MakeHunkWindow(hunk, *this);
@@ -411,6 +531,9 @@ HunkWindow* MainWindow::CreateHunkWindow(Hunk& hunk)
 
 void MainWindow::AddHunkWindow(HunkWindowBase* window)
 {
+    // The root's window of an outline just read: the stack starts over before anything can be
+    // done in it.
+    FollowOutline();
     Hunk& hunk = *window->hunk();
     QMdiSubWindow* sub = mdi_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);

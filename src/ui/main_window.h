@@ -15,6 +15,7 @@ class QAction;
 class QMdiArea;
 class QMenu;
 class QTimer;
+class QUndoStack;
 
 namespace zov {
 class Document;
@@ -44,6 +45,11 @@ public:
     void CascadeHunkWindows() override;
     void ShowOops() override;
     std::vector<HunkWindow*> HunkWindows() override;
+    // StepSink: the steps go on the undo stack; `modified` follows its clean state, unless
+    // something that is no step marked the document since the last save.
+    void Record(std::unique_ptr<Step> step) override;
+    void ModifiedWithoutStep() override;
+    void Saved() override;
 
     // Offers the command to the focused control's window, then to the frame; then tells that the
     // outline may have changed.
@@ -68,6 +74,9 @@ public:
     // buttons changed its hunk): OutlineChanged follows once the events waiting now are handled,
     // once for any number of calls.
     void NoteOutlineChanged();
+
+    // The steps of the changes made to the outline now open.
+    QUndoStack* undoStack() const { return undo_; }
 
     // The tools; null until first shown.
     OutlineDock* outlineDock() const { return outlineDock_; }
@@ -97,6 +106,13 @@ private:
     void ShowOutline();
     void ShowProblems();
     void ShowFind();
+    void Undo();
+    void Redo();
+    // A new outline has none of the old one's steps.
+    void FollowOutline();
+    // `modified` as the undo stack and the changes outside it say.
+    void FollowUndoStack();
+    void ShowUndoTexts();
 
     Document& document_;
     Platform& platform_;
@@ -118,6 +134,10 @@ private:
     OutlineDock* outlineDock_ = nullptr;
     ProblemsDock* problemsDock_ = nullptr;
     FindDialog* findDialog_ = nullptr;
+    QUndoStack* undo_;
+    std::uint64_t undoOutline_ = 0;     // the outline whose steps the stack holds
+    bool modifiedOutsideSteps_ = false; // since the last save
+    bool stepping_ = false;             // undoing or redoing
 };
 
 } // namespace zov::ui

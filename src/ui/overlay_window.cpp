@@ -46,6 +46,14 @@ void OverlayWindow::resizeEvent(QResizeEvent* event)
     strip_->PlaceIn(size());
 }
 
+void OverlayWindow::Reload()
+{
+    if (OverlayHunk* shown = overlay()) {
+        SetWindowText(targetText_, ToQt(TargetPointText(*shown)));
+        strip_->SetFileName(shown->pictureFile);
+    }
+}
+
 void OverlayWindow::Browse()
 {
     if (BrowseForNamedFile())
@@ -56,7 +64,7 @@ void OverlayWindow::Browse()
 void OverlayWindow::ChangeTargetPoint()
 {
     OverlayHunk* shown = overlay();
-    if (shown && ChangeTarget(*shown, frame().document(), frame().platform()))
+    if (shown && ChangeTarget(*shown, frame().document(), frame().platform(), frame()))
         SetWindowText(targetText_, ToQt(ChangedTargetPointText(*shown)));
 }
 

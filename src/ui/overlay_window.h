@@ -23,6 +23,8 @@ public:
     OverlayWindow(OverlayHunk& overlay, MainWindow& frame);
 
     void ApplyFont(const QFont& font) override;
+    // The target point and the file name anew.
+    void Reload() override;
     ButtonStrip* strip() const { return strip_; }
     QLabel* targetText() const { return targetText_; }
 

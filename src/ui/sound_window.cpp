@@ -26,6 +26,12 @@ void SoundWindow::resizeEvent(QResizeEvent* event)
     strip_->PlaceIn(size());
 }
 
+void SoundWindow::Reload()
+{
+    if (auto* sound = hunk_cast<SoundHunk>(hunk()))
+        strip_->SetFileName(sound->soundFile);
+}
+
 void SoundWindow::Browse()
 {
     if (BrowseForNamedFile())

@@ -19,6 +19,8 @@ public:
     SoundWindow(SoundHunk& sound, MainWindow& frame);
 
     void ApplyFont(const QFont& font) override;
+    // The file name anew.
+    void Reload() override;
     ButtonStrip* strip() const { return strip_; }
 
 protected:

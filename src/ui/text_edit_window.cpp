@@ -1,6 +1,7 @@
 #include "ui/text_edit_window.h"
 
 #include "editing/comment_text.h"
+#include "editing/undo.h"
 #include "model/document.h"
 #include "model/hunk.h"
 #include "ui/dialogs/latin1_entry.h"
@@ -53,12 +54,25 @@ std::vector<std::string> TextEditWindow::HardLines() const
     return hardLines;
 }
 
+bool TextEditWindow::Store()
+{
+    if (!hunk() || !StoreLines(*hunk(), StoredLines(HardLines()), EditedSinceLoad(), frame()))
+        return false;
+    // What was typed before is the outline's to take back now.
+    edit_->document()->clearUndoRedoStacks();
+    return true;
+}
+
 bool TextEditWindow::CommitEdits()
 {
-    if (!hunk())
-        return true;
-    hunk()->ReplaceText(StoredLines(HardLines()));
+    Store();
     return true;
+}
+
+void TextEditWindow::Reload()
+{
+    if (hunk())
+        Load();
 }
 
 bool TextEditWindow::EditedSinceLoad() const
@@ -78,9 +92,12 @@ bool TextEditWindow::MayClose()
 {
     if (!hunk())
         return true; // closing already
-    CommitEdits();
-    if (EditedSinceLoad())
+    const bool recorded = Store();
+    if (EditedSinceLoad()) {
         frame().document().modified = true;
+        if (!recorded)
+            frame().ModifiedWithoutStep();
+    }
     return true;
 }
 
@@ -105,9 +122,20 @@ bool TextEditWindow::HandleCommand(int command)
     case kDelete:
         edit_->textCursor().removeSelectedText();
         return true;
+    case kUndo:
+        if (!edit_->hasFocus() || !edit_->document()->isUndoAvailable())
+            break;
+        edit_->undo();
+        return true;
+    case kRedo:
+        if (!edit_->hasFocus() || !edit_->document()->isRedoAvailable())
+            break;
+        edit_->redo();
+        return true;
     default:
-        return HunkWindowBase::HandleCommand(command);
+        break;
     }
+    return HunkWindowBase::HandleCommand(command);
 }
 
 void TextEditWindow::ShowTextAt(std::size_t member, std::size_t offset, std::size_t length)

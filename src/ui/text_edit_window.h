@@ -8,7 +8,8 @@ class Latin1TextEdit;
 
 // The window of a comment or credit: its stored lines as one word-wrapped text (control 102),
 // stored back line by line through WrapPiece when the window commits its edits. Cut, Copy,
-// Paste and Delete act on the text, through the system clipboard, never on the outline.
+// Paste and Delete act on the text, through the system clipboard, never on the outline; Undo and
+// Redo too, while the text has typing of its own to take back or make again.
 class TextEditWindow : public HunkWindowBase
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ public:
     void ApplyFont(const QFont& font) override;
     // Rebuilds the hunk's lines from the text's hard lines, edited or not.
     bool CommitEdits() override;
+    // The text anew from the hunk's lines.
+    void Reload() override;
     // Since loading: saving does not make the text unedited.
     bool EditedSinceLoad() const override;
     bool UnstoredLines(std::vector<std::string>& lines) const override;
@@ -48,6 +51,8 @@ protected:
 
 private:
     void Load();
+    // Stores the text; true when that recorded a step.
+    bool Store();
     std::vector<std::string> HardLines() const;
 
     Latin1TextEdit* edit_;

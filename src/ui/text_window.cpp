@@ -1,5 +1,6 @@
 #include "ui/text_window.h"
 
+#include "editing/text_flags.h"
 #include "model/document.h"
 #include "model/text_hunk.h"
 #include "ui/dialogs/dialog_units.h"
@@ -71,8 +72,7 @@ void TextWindow::MonospacedClicked(bool checked)
     TextHunk* shown = text();
     if (!shown)
         return;
-    shown->monospaced = checked ? 1 : 0;
-    frame().document().modified = true;
+    SetMonospaced(*shown, checked, frame().document(), frame());
     ApplyFont(frame().displayFont());
 }
 
@@ -81,8 +81,7 @@ void TextWindow::WordWrappedClicked(bool checked)
     TextHunk* shown = text();
     if (!shown)
         return;
-    shown->wordWrapped = checked ? 1 : 0;
-    frame().document().modified = true;
+    SetWordWrapped(*shown, checked, frame().document(), frame());
     Latin1TextEdit* from = edit();
     Latin1TextEdit* to = checked ? wrapped_ : unwrapped_;
     if (to == from)
@@ -94,11 +93,38 @@ void TextWindow::WordWrappedClicked(bool checked)
     QTextCursor caret = to->textCursor();
     caret.setPosition(from->textCursor().position());
     to->setTextCursor(caret);
+    ShowEdit(to);
+    to->setFocus();
+}
+
+void TextWindow::ShowEdit(Latin1TextEdit* to)
+{
+    Latin1TextEdit* from = edit();
     SetCurrentEdit(to);
     setFocusProxy(to);
-    from->hide();
+    if (from != to)
+        from->hide();
     to->show();
-    to->setFocus();
+}
+
+void TextWindow::Reload()
+{
+    TextHunk* shown = text();
+    if (!shown)
+        return;
+    monospaced_->setChecked(shown->monospaced != 0);
+    wordWrapped_->setChecked(shown->wordWrapped != 0);
+    Latin1TextEdit* wanted = shown->wordWrapped ? wrapped_ : unwrapped_;
+    if (wanted != edit()) {
+        const bool focused = edit()->hasFocus();
+        edit()->clear();
+        ShowEdit(wanted);
+        if (focused)
+            wanted->setFocus();
+    }
+    leftEdited_ = false;
+    TextEditWindow::Reload();
+    ApplyFont(frame().displayFont());
 }
 
 QRect TextWindow::EditPlace(const QSize& client) const

@@ -26,6 +26,8 @@ public:
     void ApplyFont(const QFont& font) override;
     // Either edit, the one left by Word-wrapped included, was modified since loading.
     bool EditedSinceLoad() const override;
+    // The check boxes, the edit shown and its text anew from the hunk.
+    void Reload() override;
 
     Latin1TextEdit* wrappedEdit() const { return wrapped_; }
     Latin1TextEdit* unwrappedEdit() const { return unwrapped_; }
@@ -41,6 +43,8 @@ private:
     TextWindow(TextHunk& text, MainWindow& frame, Latin1TextEdit* wrapped,
                Latin1TextEdit* unwrapped);
     TextHunk* text() const;
+    // Makes `to` the edit shown, the one that storing and the commands work on.
+    void ShowEdit(Latin1TextEdit* to);
     void MonospacedClicked(bool checked);
     void WordWrappedClicked(bool checked);
 

@@ -94,7 +94,7 @@ TEST(HintText, StoringFollowsTheReferenceLines)
         document.root->OpenWindow(host);
         std::vector<std::string>& rootEntries = host.windows.front()->entries;
         rootEntries = {DisplayLine(hint)};
-        HintListing listing(hint, document);
+        HintListing listing(hint, document, host);
         EXPECT_EQ(listing.initialText(), ">> old text\nHUNK\nHUNK\n");
         listing.Store(c.text);
         EXPECT_EQ(Describe(hint.members()), c.members);
@@ -129,10 +129,9 @@ TEST(HintText, UnplacedHunksDropOutOfTheListAndTheDocumentKeepsThem)
     hint.OpenWindow(host);
     auto& window = *host.windows.front();
     window.entries = {"COMM: A", "COMM: B", "COMM: C"};
-    HintListing listing(hint, document);
+    HintListing listing(hint, document, host);
     Hunk* b = hint.ListedAt(1);
-    listing.Store(">> one\nHUNK\n");
-    listing.DropUnplaced();
+    listing.StoreAndDropUnplaced(">> one\nHUNK\n");
     EXPECT_EQ(Describe(hint.members()), (std::vector<std::string>{"| >> one", "HUNK A"}));
     EXPECT_EQ(hint.ListedCount(), 1u);
     EXPECT_EQ(window.entries, std::vector<std::string>{"COMM: A"});
@@ -147,7 +146,8 @@ TEST(HintText, LongLinesAreStoredThroughWrapPiece)
 {
     Document document;
     HintHunk hint;
-    HintListing listing(hint, document);
+    test::UndoList steps;
+    HintListing listing(hint, document, steps);
     std::string line = ">> ";
     while (line.size() < 150)
         line += "hint ";
@@ -161,8 +161,9 @@ TEST(HintText, WhileListedNewHunksStayTheHintsUntilAReferencePlacesThem)
 {
     Document document;
     HintHunk hint;
+    test::UndoList steps;
     {
-        HintListing listing(hint, document);
+        HintListing listing(hint, document, steps);
         auto added = std::make_unique<CommentHunk>();
         added->title = "Pasted";
         hint.AppendListed(std::move(added));

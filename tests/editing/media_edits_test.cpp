@@ -4,6 +4,7 @@
 #include "editing/media_files.h"
 #include "editing/overlay_target.h"
 #include "fakes/scripted_platform.h"
+#include "fakes/undo_list.h"
 #include "model/document.h"
 #include "model/hunks.h"
 
@@ -65,9 +66,10 @@ TEST(ChangeTarget, TheTargetChangesOnlyWhenBothEntriesAreConfirmedAndValid)
         overlay.targetX = 12;
         overlay.targetY = 30;
         ScriptedPlatform platform;
+        test::UndoList steps;
         platform.inputs.assign(c.answers.begin(), c.answers.end());
 
-        const bool changed = ChangeTarget(overlay, document, platform);
+        const bool changed = ChangeTarget(overlay, document, platform, steps);
         EXPECT_EQ(overlay.targetX, c.x);
         EXPECT_EQ(overlay.targetY, c.y);
         EXPECT_EQ(changed, c.x != 12);
@@ -126,6 +128,7 @@ protected:
     Hunk* note_;
     LinkHunk* link_;
     ScriptedPlatform platform_;
+    test::UndoList steps_;
 };
 
 TEST_F(EditLink, ATargetOutsideTheListIsNotSelectedAndNoOutlineAsksNothing)
@@ -133,13 +136,13 @@ TEST_F(EditLink, ATargetOutsideTheListIsNotSelectedAndNoOutlineAsksNothing)
     // A target taken out of the outline is not among the candidates.
     auto detached = std::make_unique<CommentHunk>();
     link_->target = detached.get();
-    EXPECT_FALSE(EditLinkTarget(*link_, document_, platform_, Owner::Frame()));
+    EXPECT_FALSE(EditLinkTarget(*link_, document_, platform_, Owner::Frame(), steps_));
     ASSERT_EQ(platform_.hunkRequests.size(), 1u);
     EXPECT_EQ(platform_.hunkRequests[0].initialSelection, -1);
     EXPECT_EQ(link_->target, detached.get());
 
     Document empty;
-    EXPECT_FALSE(EditLinkTarget(*link_, empty, platform_, Owner::Frame()));
+    EXPECT_FALSE(EditLinkTarget(*link_, empty, platform_, Owner::Frame(), steps_));
     EXPECT_EQ(platform_.hunkRequests.size(), 1u);
     EXPECT_FALSE(empty.modified);
 }
@@ -148,7 +151,7 @@ TEST_F(EditLink, AnOutOfRangeAnswerChangesNothing)
 {
     link_->target = note_;
     platform_.hunks.push_back({kEndOk, 3}); // three candidates: 0 to 2
-    EXPECT_FALSE(EditLinkTarget(*link_, document_, platform_, Owner::Frame()));
+    EXPECT_FALSE(EditLinkTarget(*link_, document_, platform_, Owner::Frame(), steps_));
     EXPECT_EQ(link_->target, note_);
     EXPECT_FALSE(document_.modified);
 }
@@ -176,14 +179,15 @@ TEST(Browse, EachKindAsksForItsFileTypeAndStoresTheChoice)
         ASSERT_TRUE(file);
         const std::string before = *file;
         ScriptedPlatform platform;
+        test::UndoList steps;
 
         platform.fileNames.push_back(std::nullopt);
-        EXPECT_FALSE(BrowseForFile(*hunk, document, platform, Owner::Frame()));
+        EXPECT_FALSE(BrowseForFile(*hunk, document, platform, Owner::Frame(), steps));
         EXPECT_EQ(*file, before);
         EXPECT_FALSE(document.modified);
 
         platform.fileNames.push_back("/pictures/A FILE.X");
-        EXPECT_TRUE(BrowseForFile(*hunk, document, platform, Owner::Frame()));
+        EXPECT_TRUE(BrowseForFile(*hunk, document, platform, Owner::Frame(), steps));
         EXPECT_EQ(*file, "/pictures/A FILE.X");
         EXPECT_TRUE(document.modified);
 
@@ -198,8 +202,9 @@ TEST(Browse, EachKindAsksForItsFileTypeAndStoresTheChoice)
     // Other kinds name no file.
     Document document;
     ScriptedPlatform platform;
+    test::UndoList steps;
     CommentHunk comment;
-    EXPECT_FALSE(BrowseForFile(comment, document, platform, Owner::Frame()));
+    EXPECT_FALSE(BrowseForFile(comment, document, platform, Owner::Frame(), steps));
     EXPECT_TRUE(platform.log.empty());
 }
 

@@ -3,6 +3,7 @@
 // A window host and windows that record what the outline asks of them.
 
 #include "editing/frame.h"
+#include "fakes/undo_list.h"
 #include "model/hunk.h"
 #include "model/window_host.h"
 
@@ -39,6 +40,7 @@ public:
         log_.push_back("commit " + hunk->title);
         return true;
     }
+    void Reload() override { log_.push_back("reload " + hunk->title); }
     bool MayStoreEdits() override
     {
         log_.push_back("may store " + hunk->title);
@@ -110,6 +112,9 @@ public:
     bool AutoCascade() const override { return autoCascade; }
     void CascadeHunkWindows() override { log.push_back("cascade"); }
     void ShowOops() override { log.push_back("Oops"); }
+    void Record(std::unique_ptr<Step> step) override { undo.Record(std::move(step)); }
+    void ModifiedWithoutStep() override { undo.ModifiedWithoutStep(); }
+    void Saved() override { undo.Saved(); }
     std::vector<HunkWindow*> HunkWindows() override
     {
         std::vector<HunkWindow*> open;
@@ -120,6 +125,7 @@ public:
     }
 
     bool autoCascade = false;
+    UndoList undo; // the steps recorded
     std::vector<std::string> log;
     std::vector<std::unique_ptr<FakeWindow>> windows;
 };

@@ -1,0 +1,38 @@
+#include "editing/text_flags.h"
+
+#include "model/document.h"
+#include "model/text_hunk.h"
+
+#include <cstdint>
+
+namespace zov {
+namespace {
+
+using Flag = std::uint8_t TextHunk::*;
+
+void SetFlag(TextHunk& text, Flag flag, bool on, const char* name, Document& document,
+             StepSink& steps)
+{
+    const std::uint8_t before = text.*flag;
+    text.*flag = on ? 1 : 0;
+    document.modified = true;
+    if (before == text.*flag)
+        steps.ModifiedWithoutStep();
+    RecordValueChange(
+        steps, name, text, before, text.*flag,
+        [flag](Hunk& hunk, std::uint8_t value) { static_cast<TextHunk&>(hunk).*flag = value; });
+}
+
+} // namespace
+
+void SetMonospaced(TextHunk& text, bool on, Document& document, StepSink& steps)
+{
+    SetFlag(text, &TextHunk::monospaced, on, "Monospaced", document, steps);
+}
+
+void SetWordWrapped(TextHunk& text, bool on, Document& document, StepSink& steps)
+{
+    SetFlag(text, &TextHunk::wordWrapped, on, "Word-wrapped", document, steps);
+}
+
+} // namespace zov

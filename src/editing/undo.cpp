@@ -1,0 +1,214 @@
+#include "editing/undo.h"
+
+#include "model/document.h"
+#include "model/info_hunk.h"
+#include "model/window_host.h"
+
+#include <unordered_set>
+
+namespace zov {
+
+void MarkModifiedWithoutStep(Document& document, StepSink& steps)
+{
+    document.modified = true;
+    steps.ModifiedWithoutStep();
+}
+
+void StoreEditsBefore(const Step& step)
+{
+    std::vector<Hunk*> reloaded;
+    step.Reloads(reloaded);
+    for (Hunk* hunk : reloaded)
+        if (HunkWindow* open = hunk->window())
+            open->CommitEdits();
+}
+
+void ReloadWindow(Hunk& hunk)
+{
+    if (HunkWindow* open = hunk.window())
+        open->Reload();
+}
+
+std::unique_ptr<Hunk> RestoreHint(HintHunk& hint, const HintHunk::State& state, Document& document,
+                                  bool reload, std::unique_ptr<Hunk> returning, const Hunk* keep)
+{
+    // The hunks the state names that left the hint meanwhile are kept by the document.
+    std::vector<std::unique_ptr<Hunk>> back;
+    std::unordered_set<const Hunk*> asked;
+    const auto fetch = [&](Hunk* hunk) {
+        if (!hunk || hunk->parent() || hunk == returning.get() || !asked.insert(hunk).second)
+            return;
+        if (std::unique_ptr<Hunk> detached = document.TakeDetached(*hunk))
+            back.push_back(std::move(detached));
+    };
+    for (const HintHunk::State::Entry& entry : state.members)
+        fetch(entry.hunk);
+    for (Hunk* hunk : state.listed)
+        fetch(hunk);
+    if (returning)
+        back.push_back(std::move(returning));
+
+    const bool sameListing = state.listing != 0 && state.listing == hint.ListingNumber();
+    std::unique_ptr<Hunk> kept;
+    for (std::unique_ptr<Hunk>& givenUp : hint.Restore(state, std::move(back))) {
+        if (givenUp.get() == keep)
+            kept = std::move(givenUp);
+        else
+            document.KeepDetached(std::move(givenUp));
+    }
+    if (reload || (hint.IsListing() && !sameListing))
+        ReloadWindow(hint);
+    return kept;
+}
+
+std::unique_ptr<Hunk> TakeListed(SubjectHunk& container, std::size_t index, const Hunk& expected)
+{
+    if (container.ListedAt(index) != &expected)
+        return nullptr;
+    return container.ReleaseListed(index);
+}
+
+namespace {
+
+// The listed hunks that are no members: held back.
+std::unordered_set<const Hunk*> HeldBack(const HintHunk::State& state)
+{
+    std::unordered_set<const Hunk*> held(state.listed.begin(), state.listed.end());
+    for (const HintHunk::State::Entry& entry : state.members)
+        held.erase(entry.hunk);
+    return held;
+}
+
+} // namespace
+
+bool SameHintContent(const HintHunk::State& a, const HintHunk::State& b, bool hunksOnly)
+{
+    if (HeldBack(a) != HeldBack(b))
+        return false;
+    if (!hunksOnly)
+        return a.members == b.members;
+    const auto hunks = [](const HintHunk::State& state) {
+        std::vector<HintHunk::State::Entry> placed;
+        for (const HintHunk::State::Entry& entry : state.members)
+            if (entry.hunk)
+                placed.push_back(entry);
+        return placed;
+    };
+    return hunks(a) == hunks(b);
+}
+
+InfoState RecordInfo(const InfoHunk& info)
+{
+    InfoState state;
+    state.fields = {info.author, info.publisher, info.copyright,
+                    info.notice, info.gameNote,  info.authorNote};
+    state.lines = StoredLinesOf(info);
+    return state;
+}
+
+void RestoreInfo(InfoHunk& info, const InfoState& state)
+{
+    if (state.fields.size() == 6) {
+        info.author = state.fields[0];
+        info.publisher = state.fields[1];
+        info.copyright = state.fields[2];
+        info.notice = state.fields[3];
+        info.gameNote = state.fields[4];
+        info.authorNote = state.fields[5];
+    }
+    info.ReplaceText(state.lines);
+}
+
+std::vector<std::string> StoredLinesOf(const Hunk& hunk)
+{
+    std::vector<std::string> lines;
+    lines.reserve(hunk.members().size());
+    for (const Member& member : hunk.members())
+        if (!member.IsHunk())
+            lines.emplace_back(member.text());
+    return lines;
+}
+
+namespace {
+
+// A text window's stored edits.
+class LinesStep : public Step
+{
+public:
+    LinesStep(Hunk& hunk, std::vector<std::string> before, std::vector<std::string> after)
+        : hunk_(hunk), before_(std::move(before)), after_(std::move(after))
+    {
+    }
+    void Undo(Document&) override { Put(before_); }
+    void Redo(Document&) override { Put(after_); }
+    std::string_view Text() const override { return "Typing"; }
+    void Reloads(std::vector<Hunk*>& hunks) const override { hunks.push_back(&hunk_); }
+
+private:
+    void Put(const std::vector<std::string>& lines)
+    {
+        hunk_.ReplaceText(lines);
+        ReloadWindow(hunk_);
+    }
+
+    Hunk& hunk_;
+    std::vector<std::string> before_;
+    std::vector<std::string> after_;
+};
+
+class HintStep : public Step
+{
+public:
+    HintStep(std::string text, HintHunk& hint, HintHunk::State before, HintHunk::State after,
+             bool rewritesText)
+        : text_(std::move(text)), hint_(hint), before_(std::move(before)), after_(std::move(after)),
+          rewritesText_(rewritesText)
+    {
+    }
+    void Undo(Document& document) override { Put(before_, document); }
+    void Redo(Document& document) override { Put(after_, document); }
+    std::string_view Text() const override { return text_; }
+    void Reloads(std::vector<Hunk*>& hunks) const override
+    {
+        // The listing of a window opened since is not the one recorded: the window shows the
+        // hint anew.
+        if (rewritesText_ || (hint_.IsListing() && hint_.ListingNumber() != before_.listing &&
+                              hint_.ListingNumber() != after_.listing))
+            hunks.push_back(&hint_);
+    }
+
+private:
+    void Put(const HintHunk::State& state, Document& document)
+    {
+        RestoreHint(hint_, state, document, rewritesText_);
+    }
+
+    std::string text_;
+    HintHunk& hint_;
+    HintHunk::State before_;
+    HintHunk::State after_;
+    bool rewritesText_;
+};
+
+} // namespace
+
+std::unique_ptr<Step> MakeHintStep(std::string text, HintHunk& hint, HintHunk::State before,
+                                   HintHunk::State after, bool rewritesText)
+{
+    return std::make_unique<HintStep>(std::move(text), hint, std::move(before), std::move(after),
+                                      rewritesText);
+}
+
+bool StoreLines(Hunk& hunk, std::vector<std::string> lines, bool edited, StepSink& steps)
+{
+    std::vector<std::string> before = StoredLinesOf(hunk);
+    if (before == lines)
+        return false;
+    hunk.ReplaceText(lines);
+    if (!edited)
+        return false;
+    steps.Record(std::make_unique<LinesStep>(hunk, std::move(before), std::move(lines)));
+    return true;
+}
+
+} // namespace zov
