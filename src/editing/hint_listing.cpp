@@ -101,10 +101,13 @@ void HintListing::Rebuild(std::string_view text)
 bool HintListing::RecordSince(HintHunk& hint, HintHunk::State before, bool edited)
 {
     HintHunk::State after = hint.Record();
-    if (SameHintContent(before, after, !edited))
+    if (SameHintContent(before, after))
         return false;
-    steps_.Record(MakeHintStep("Typing", hint, std::move(before), std::move(after), true));
-    return true;
+    // Unedited, only the hunks' places make a change to save; the lines only take their form.
+    const bool marksModified = edited || !SameHintContent(before, after, true);
+    steps_.Record(
+        MakeHintStep("Typing", hint, std::move(before), std::move(after), true, marksModified));
+    return marksModified;
 }
 
 bool HintListing::Store(std::string_view text, bool edited)

@@ -47,9 +47,9 @@ public:
 
     // Rebuilds the members from the text: the k-th reference line stands for the k-th listed
     // hunk; lines without any character are dropped, every other line is stored through
-    // WrapPiece. True when that recorded a step. A text that the user has not `edited` since
-    // it was shown records none unless the hunks' places change: its lines only take the form
-    // storing gives them.
+    // WrapPiece. A change is a step; true when it marks the document modified, which a text
+    // that the user has not `edited` since it was shown does only when the hunks' places
+    // change (its lines only take the form storing gives them).
     bool Store(std::string_view text, bool edited = true);
     // The same without a step: the change that stores the text records its own (a new hunk
     // embedded at the caret).

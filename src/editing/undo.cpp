@@ -18,8 +18,9 @@ void StoreEditsBefore(const Step& step)
 {
     std::vector<Hunk*> reloaded;
     step.Reloads(reloaded);
+    // A window nobody typed in since it loaded its hunk shows nothing that reloading loses.
     for (Hunk* hunk : reloaded)
-        if (HunkWindow* open = hunk->window())
+        if (HunkWindow* open = hunk->window(); open && open->EditedSinceLoad())
             open->CommitEdits();
 }
 
@@ -56,6 +57,9 @@ std::unique_ptr<Hunk> RestoreHint(HintHunk& hint, const HintHunk::State& state, 
         else
             document.KeepDetached(std::move(givenUp));
     }
+    // A hunk held back in a listing that has ended since is kept by the document.
+    if (keep && !kept && !keep->parent())
+        kept = document.TakeDetached(*keep);
     if (reload || (hint.IsListing() && !sameListing))
         ReloadWindow(hint);
     return kept;
@@ -135,14 +139,17 @@ namespace {
 class LinesStep : public Step
 {
 public:
-    LinesStep(Hunk& hunk, std::vector<std::string> before, std::vector<std::string> after)
-        : hunk_(hunk), before_(std::move(before)), after_(std::move(after))
+    LinesStep(Hunk& hunk, std::vector<std::string> before, std::vector<std::string> after,
+              bool marksModified)
+        : hunk_(hunk), before_(std::move(before)), after_(std::move(after)),
+          marksModified_(marksModified)
     {
     }
     void Undo(Document&) override { Put(before_); }
     void Redo(Document&) override { Put(after_); }
     std::string_view Text() const override { return "Typing"; }
     void Reloads(std::vector<Hunk*>& hunks) const override { hunks.push_back(&hunk_); }
+    bool MarksModified() const override { return marksModified_; }
 
 private:
     void Put(const std::vector<std::string>& lines)
@@ -154,17 +161,19 @@ private:
     Hunk& hunk_;
     std::vector<std::string> before_;
     std::vector<std::string> after_;
+    bool marksModified_;
 };
 
 class HintStep : public Step
 {
 public:
     HintStep(std::string text, HintHunk& hint, HintHunk::State before, HintHunk::State after,
-             bool rewritesText)
+             bool rewritesText, bool marksModified)
         : text_(std::move(text)), hint_(hint), before_(std::move(before)), after_(std::move(after)),
-          rewritesText_(rewritesText)
+          rewritesText_(rewritesText), marksModified_(marksModified)
     {
     }
+    bool MarksModified() const override { return marksModified_; }
     void Undo(Document& document) override { Put(before_, document); }
     void Redo(Document& document) override { Put(after_, document); }
     std::string_view Text() const override { return text_; }
@@ -188,15 +197,16 @@ private:
     HintHunk::State before_;
     HintHunk::State after_;
     bool rewritesText_;
+    bool marksModified_;
 };
 
 } // namespace
 
 std::unique_ptr<Step> MakeHintStep(std::string text, HintHunk& hint, HintHunk::State before,
-                                   HintHunk::State after, bool rewritesText)
+                                   HintHunk::State after, bool rewritesText, bool marksModified)
 {
     return std::make_unique<HintStep>(std::move(text), hint, std::move(before), std::move(after),
-                                      rewritesText);
+                                      rewritesText, marksModified);
 }
 
 bool StoreLines(Hunk& hunk, std::vector<std::string> lines, bool edited, StepSink& steps)
@@ -205,10 +215,8 @@ bool StoreLines(Hunk& hunk, std::vector<std::string> lines, bool edited, StepSin
     if (before == lines)
         return false;
     hunk.ReplaceText(lines);
-    if (!edited)
-        return false;
-    steps.Record(std::make_unique<LinesStep>(hunk, std::move(before), std::move(lines)));
-    return true;
+    steps.Record(std::make_unique<LinesStep>(hunk, std::move(before), std::move(lines), edited));
+    return edited;
 }
 
 } // namespace zov

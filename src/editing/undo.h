@@ -32,6 +32,9 @@ public:
     // The hunks whose open windows the next Undo or Redo loads again from the hunk, dropping
     // what was typed there: that must be stored first.
     virtual void Reloads(std::vector<Hunk*>& /*hunks*/) const {}
+    // False for a change that does not make the document modified: lines stored again from a
+    // text nobody touched take the form storing gives them, and that is all.
+    virtual bool MarksModified() const { return true; }
 };
 
 // Where the editing operations hand the steps they make; the frame keeps them in its undo stack.
@@ -53,8 +56,8 @@ public:
 // Sets modified for a change that is no step.
 void MarkModifiedWithoutStep(Document& document, StepSink& steps);
 
-// Before the step is undone or redone: the windows that it loads again store what was typed in
-// them, as steps of their own where that changes their hunks.
+// Before the step is undone or redone: the windows that it loads again and that were typed in
+// store their text, as steps of their own where that changes their hunks.
 void StoreEditsBefore(const Step& step);
 
 // Loads the hunk's open window again from the hunk.
@@ -62,8 +65,9 @@ void ReloadWindow(Hunk& hunk);
 
 // Puts a hint's recorded members and listing back (see HintHunk::Restore), with the hunks it
 // names that the document keeps detached and `returning`. What it gives up the document keeps,
-// except `keep`, which is handed back. The hint's open window then shows the hint anew when
-// `reload`, or when its listing is not the recorded one.
+// except `keep`, which is handed back, also when it had left the hint before (held back in a
+// listing that ended since, the document kept it). The hint's open window then shows the hint
+// anew when `reload`, or when its listing is not the recorded one.
 std::unique_ptr<Hunk> RestoreHint(HintHunk& hint, const HintHunk::State& state, Document& document,
                                   bool reload, std::unique_ptr<Hunk> returning = nullptr,
                                   const Hunk* keep = nullptr);
@@ -77,9 +81,10 @@ bool SameHintContent(const HintHunk::State& a, const HintHunk::State& b, bool hu
 
 // A change of one hint's members or listing, put back whole. `rewritesText`: the change is
 // one of the text its window edits (stored, or a reference line added), which the window then
-// shows anew.
+// shows anew. `marksModified`: see Step.
 std::unique_ptr<Step> MakeHintStep(std::string text, HintHunk& hint, HintHunk::State before,
-                                   HintHunk::State after, bool rewritesText);
+                                   HintHunk::State after, bool rewritesText,
+                                   bool marksModified = true);
 
 // The info hunk's fields and key lines.
 struct InfoState
@@ -134,9 +139,10 @@ void RecordValueChange(StepSink& steps, std::string text, Hunk& hunk, T before, 
 // The lines of a hunk whose members are text lines only, as they stand.
 std::vector<std::string> StoredLinesOf(const Hunk& hunk);
 
-// What a text window stores: the hunk's lines become `lines`. A step ("Typing") is recorded
-// when they differ from those the hunk holds and the user `edited` the text; true then. Lines
-// stored again from a text nobody touched only take the form storing gives them.
+// What a text window stores: the hunk's lines become `lines`, and a step ("Typing") is recorded
+// when they differ from those the hunk holds; true when the user `edited` the text. Lines
+// stored again from a text nobody touched only take the form storing gives them: their step
+// does not mark the document modified.
 bool StoreLines(Hunk& hunk, std::vector<std::string> lines, bool edited, StepSink& steps);
 
 } // namespace zov

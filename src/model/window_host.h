@@ -51,7 +51,7 @@ public:
     // stored as they stand. A window whose edits would lose something asks the user first;
     // false means not now, and the save or the closing stops.
     virtual bool MayStoreEdits() { return true; }
-    // Whether the user changed what the window edits since it was loaded.
+    // Whether the user changed what the window edits since it was loaded (or loaded again).
     virtual bool EditedSinceLoad() const { return false; }
     // Windows of hunks whose members are text lines only: when the user edited the text, the
     // lines that storing it would give, without storing anything. False when there are none.

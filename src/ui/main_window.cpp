@@ -446,7 +446,11 @@ void MainWindow::Record(std::unique_ptr<Step> step)
     if (!step || stepping_)
         return;
     FollowOutline();
+    const bool wasClean = undo_->isClean();
+    const bool marksModified = step->MarksModified();
     undo_->push(new StepCommand(std::move(step), document_));
+    if (!marksModified && wasClean)
+        undo_->setClean();
     FollowUndoStack();
 }
 

@@ -51,7 +51,7 @@ protected:
 
 private:
     void Load();
-    // Stores the text; true when that recorded a step.
+    // Stores the text; true when that made a step that marks the document modified.
     bool Store();
     std::vector<std::string> HardLines() const;
 

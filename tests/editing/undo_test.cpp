@@ -176,7 +176,7 @@ TEST_F(Undo, EveryKindOfChangeIsTakenBackAndMadeAgainExactly)
         {"Promote", [this] { Promote(Shown(HouseOf(), 1)); }},
         {"Promote out of a hint", [this] { Promote(Shown(Hint(), 0)); }},
         {"Delete in the middle", [this] { Delete(Shown(Root(), 1)); }},
-        {"Delete among text lines", [this] { Delete(Shown(Castle(), 1)); }},
+        {"Delete before a text line", [this] { Delete(Shown(Castle(), 0)); }},
         {"Delete in a hint", [this] { Delete(Shown(Hint(), 0)); }},
         {"Cut", [this] { Cut(Shown(HouseOf(), 0)); }},
         {"Paste", [this] { Paste(Shown(Root())); }, [this] { Copy(Shown(HouseOf(), 1)); }},

@@ -79,6 +79,14 @@ TEST_F(Frame, CaptionMenusAndAccelerators)
               QStringLiteral("&New|&Open...|&Save|Save &as...|&Rename|-|&Insert...|-|"
                              "&Error Check|I&nfo Hunk...|-|E&xit"));
 
+    // The Edit popup, Undo and Redo at its end after a separator.
+    QStringList edit;
+    for (QAction* item : frame().menuBar()->actions()[1]->menu()->actions())
+        edit << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    EXPECT_EQ(edit.join(QLatin1Char('|')),
+              QStringLiteral("Cu&t\tCtrl+X|&Copy\tCtrl+C|&Paste\tCtrl+V|&Delete\tDel|-|"
+                             "&Rename...|&Move...|Prom&ote|-|&Undo\tCtrl+Z|&Redo\tCtrl+Shift+Z"));
+
     // The tools, between Compile and Help.
     QStringList tools;
     for (QAction* item : frame().menuBar()->actions()[5]->menu()->actions())
@@ -109,6 +117,8 @@ TEST_F(Frame, CaptionMenusAndAccelerators)
                         {kOutline, "F6"},
                         {kProblems, "F8"},
                         {kFind, "Ctrl+F"},
+                        {kUndo, "Ctrl+Z"},
+                        {kRedo, "Ctrl+Shift+Z"},
                         {kWhatLinksHere, ""},
                         {kSave, ""},
                         {kDelete, ""}};

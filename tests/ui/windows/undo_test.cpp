@@ -1,0 +1,347 @@
+// Undo and redo through the frame: the Edit popup's commands and keys, with the windows open.
+
+#include "editor_fixture.h"
+
+#include "model/outline_walk.h"
+#include "ui/hint_text_edit.h"
+#include "ui/hint_window.h"
+
+#include <QSignalSpy>
+#include <QUndoStack>
+
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <sstream>
+
+namespace zov::ui {
+namespace {
+
+using zov::test::Typed;
+
+const char* const kOutline = "[SUBJ] Quest\n"
+                             "  [SUBJ] House\n"
+                             "    [COMM] Door\n"
+                             "      `The door is locked.\n"
+                             "    [SUBJ] Cellar\n"
+                             "      [COMM] Lamp\n"
+                             "        `A lamp.\n"
+                             "  [HINT] Where is the key?\n"
+                             "    `>> Under the mat.\n"
+                             "    [COMM] Mat\n"
+                             "      `The mat is red.\n"
+                             "  [LINK] To the lamp\n"
+                             "    Quest\n"
+                             "    0 House\n"
+                             "    1 Cellar\n"
+                             "    0 Lamp\n";
+
+class UndoWindows : public test::EditorFixture
+{
+protected:
+    // The document as Save writes it, without asking the windows.
+    std::string Saved()
+    {
+        std::ostringstream out;
+        WriteDocument(document(), out);
+        return out.str();
+    }
+    QUndoStack& Stack() { return *frame().undoStack(); }
+    QString MenuText(int command) { return frame().action(command)->text(); }
+    HintWindow& HintOf(Hunk& hint) { return dynamic_cast<HintWindow&>(Open(hint)); }
+    void Close(Hunk& hunk) { dynamic_cast<HunkWindowBase&>(*hunk.window()).subWindow()->close(); }
+    static std::vector<std::string> Lines(const Hunk& hunk)
+    {
+        std::vector<std::string> lines;
+        for (const Member& member : hunk.members())
+            lines.emplace_back(member.text());
+        return lines;
+    }
+};
+
+// The menu names the step; `modified` follows the saved state, unless a change that no step
+// takes back (Copy) marked it since.
+TEST_F(UndoWindows, TheMenuNamesTheStepAndModifiedFollowsTheSavedState)
+{
+    Load(kOutline);
+    document().fileName = "quest.95a";
+    EXPECT_EQ(MenuText(kUndo), QStringLiteral("&Undo\tCtrl+Z"));
+    Click(*document().root, 0);
+    platform_.inputs.push_back(Typed("Home", kEndOk));
+    Trigger(kRenameHunk);
+    EXPECT_EQ(MenuText(kUndo), QStringLiteral("&Undo Rename\tCtrl+Z"));
+    EXPECT_TRUE(document().modified);
+
+    QSignalSpy changed(&frame(), &MainWindow::OutlineChanged);
+    Trigger(kUndo);
+    EXPECT_EQ(At({0}).title, "House");
+    EXPECT_FALSE(document().modified);
+    EXPECT_EQ(changed.count(), 1); // the docks hear of it
+    EXPECT_EQ(MenuText(kRedo), QStringLiteral("&Redo Rename\tCtrl+Shift+Z"));
+    Trigger(kRedo);
+    EXPECT_TRUE(document().modified);
+
+    Trigger(kSave);
+    EXPECT_FALSE(document().modified);
+    Trigger(kUndo);
+    EXPECT_TRUE(document().modified); // the file holds the new title
+    Trigger(kRedo);
+    EXPECT_FALSE(document().modified);
+
+    Click(*document().root, 0);
+    Trigger(kCopy); // marks the document modified without a step
+    Trigger(kUndo);
+    Trigger(kRedo);
+    EXPECT_TRUE(document().modified);
+
+    // A new outline has no steps.
+    platform_.inputs.push_back(Typed("Other", kEndOk));
+    Trigger(kNew);
+    EXPECT_EQ(Stack().count(), 0);
+    Trigger(kUndo);
+    EXPECT_EQ(document().root->title, "Other");
+}
+
+// In a text edit the keys take back its own typing first, then the outline's steps, which the
+// window follows.
+TEST_F(UndoWindows, TheKeysUndoTypingInTheEditFirstThenTheOutline)
+{
+    Load(kOutline);
+    document().fileName = "quest.95a";
+    Hunk& door = At({0, 0});
+    TextEditWindow& window = TextWindow(door);
+    window.edit()->moveCursor(QTextCursor::End);
+    Type(QStringLiteral(" Knock."));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.edit()->toPlainText(), QStringLiteral("The door is locked."));
+    EXPECT_EQ(Stack().count(), 0);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window.edit()->toPlainText(), QStringLiteral("The door is locked. Knock."));
+
+    Trigger(kSave); // stores the text: a step
+    EXPECT_EQ(Lines(door), std::vector<std::string>{"The door is locked. Knock."});
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Lines(door), std::vector<std::string>{"The door is locked."});
+    EXPECT_EQ(window.edit()->toPlainText(), QStringLiteral("The door is locked."));
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window.edit()->toPlainText(), QStringLiteral("The door is locked. Knock."));
+
+    // Typing not stored yet is stored first, as a step of its own, and that is what Undo from
+    // another window takes back.
+    window.edit()->moveCursor(QTextCursor::End);
+    Type(QStringLiteral(" Again."));
+    Open(*document().root);
+    Trigger(kUndo);
+    EXPECT_EQ(window.edit()->toPlainText(), QStringLiteral("The door is locked. Knock."));
+    Trigger(kRedo);
+    EXPECT_EQ(window.edit()->toPlainText(), QStringLiteral("The door is locked. Knock. Again."));
+    EXPECT_EQ(Lines(door), std::vector<std::string>{"The door is locked. Knock. Again."});
+}
+
+// A hunk embedded at the caret leaves the text and the list again on Undo and comes back, the
+// same hunk, on Redo; a Delete in the list is taken back without touching the text.
+TEST_F(UndoWindows, AHintWindowFollowsItsSteps)
+{
+    Load(kOutline);
+    const std::string before = Saved();
+    Hunk& hint = At({1});
+    HintWindow& window = HintOf(hint);
+    const QString text = window.text()->RawText();
+    window.text()->moveCursor(QTextCursor::Start);
+    platform_.inputs.push_back(Typed("Pot", kEndChild));
+    Trigger(kAddComment);
+    Hunk* pot = At({1}).members().at(1).hunk();
+    ASSERT_NE(pot, nullptr);
+    EXPECT_EQ(window.text()->RawText(), QStringLiteral(">> Under the mat.\nHUNK\nHUNK\n"));
+    ASSERT_NE(pot->window(), nullptr);
+
+    Trigger(kUndo);
+    EXPECT_EQ(pot->window(), nullptr);
+    EXPECT_EQ(window.text()->RawText(), text);
+    EXPECT_EQ(window.EntryCount(), 1);
+    EXPECT_EQ(Saved(), before);
+    Trigger(kRedo);
+    EXPECT_EQ(At({1}).members().at(1).hunk(), pot);
+    EXPECT_EQ(window.text()->RawText(), QStringLiteral(">> Under the mat.\nHUNK\nHUNK\n"));
+
+    const QString embedded = window.text()->RawText();
+    Hunk* mat = static_cast<HintHunk&>(hint).ListedAt(1);
+    HintOf(hint).list()->setFocus();
+    window.SelectEntry(1);
+    Trigger(kDelete);
+    EXPECT_EQ(window.EntryCount(), 1);
+    Trigger(kUndo);
+    EXPECT_EQ(window.EntryCount(), 2);
+    EXPECT_EQ(static_cast<HintHunk&>(hint).ListedAt(1), mat);
+    EXPECT_EQ(window.text()->RawText(), embedded);
+}
+
+// Deleting a hunk that a link leads to asks first; Undo brings that very hunk back to its place
+// for the link.
+TEST_F(UndoWindows, ADeletedLinkTargetAsksAndComesBack)
+{
+    Load(kOutline);
+    Hunk* lamp = &At({0, 1, 0});
+    Click(At({0, 1}), 0);
+    platform_.buttons.push_back(Button::Yes);
+    Trigger(kDelete);
+    ASSERT_EQ(Asked().back(), "box Delete: 1 link leads into \"Lamp\" and would lose its "
+                              "target. Delete it all the same? (window) [stop]");
+    Trigger(kUndo);
+    EXPECT_EQ(&At({0, 1, 0}), lamp);
+    EXPECT_EQ(static_cast<LinkHunk&>(At({2})).target, lamp);
+}
+
+// A seeded run of random commands through the windows, Undo and Redo among them: after every
+// Undo and Redo the outline is what it was at that point of the stack, nothing changes without
+// a step, and at the end undoing everything gives the first text back, redoing everything the
+// last.
+TEST_F(UndoWindows, ARandomThousandCommandsThroughTheWindows)
+{
+    unsigned seed = 77;
+    if (const char* chosen = std::getenv("ZOV_UNDO_SEED"))
+        seed = static_cast<unsigned>(std::strtoul(chosen, nullptr, 10));
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (ZOV_UNDO_SEED repeats it)");
+    std::mt19937 random(seed);
+    const auto below = [&](std::size_t n) {
+        return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    settings_.values["Cascade"] = "Off";
+    Start();
+    Load(kOutline);
+    document().fileName = "quest.95a";
+
+    std::map<int, std::string> texts{{0, Saved()}};
+    for (int n = 0; n < 1000; ++n) {
+        std::vector<Hunk*> all;
+        std::vector<Hunk*> containers;
+        std::vector<Hunk*> texted;
+        ForEachHunk(*document().root, [&](Hunk& hunk, std::size_t) {
+            all.push_back(&hunk);
+            if (hunk.IsContainer())
+                containers.push_back(&hunk);
+            if (hunk.facts().plainText || hunk.kind() == HunkKind::Hint)
+                texted.push_back(&hunk);
+        });
+        platform_ = test::ScriptedPlatform();
+        platform_.buttons.assign(8, Button::Yes);
+        const int index = Stack().index();
+        const std::size_t op = below(16);
+        if (op >= 13) {
+            // Every edit stored first, so that the step taken back is the stack's own.
+            Trigger(kSave);
+            if (Stack().index() != index) {
+                for (auto at = texts.upper_bound(index); at != texts.end();)
+                    at = texts.erase(at);
+            }
+            texts[Stack().index()] = Saved();
+            const int stored = Stack().index();
+            Trigger(op == 15 ? kRedo : kUndo);
+            const int expected =
+                op == 15 ? std::min(stored + 1, Stack().count()) : std::max(stored - 1, 0);
+            ASSERT_EQ(Stack().index(), expected) << "command " << n;
+            if (auto known = texts.find(Stack().index()); known != texts.end())
+                ASSERT_EQ(Saved(), known->second) << "command " << n;
+            texts[Stack().index()] = Saved();
+            continue;
+        }
+        Hunk& container = *containers[below(containers.size())];
+        ContainerWindow& window = ListWindow(container);
+        const long count = window.EntryCount();
+        window.SelectEntry(count == 0 || below(6) == 0 ? -1 : static_cast<long>(below(count)));
+        if (auto* hint = dynamic_cast<HintWindow*>(&window); hint && below(2))
+            hint->list()->setFocus();
+        const std::string title = "T" + std::to_string(n);
+        switch (op) {
+        case 0:
+        case 1: {
+            static const int adds[] = {kAddSubject,  kAddComment, kAddHint, kAddBlank,
+                                       kAddHyperPng, kAddLink,    kAddText};
+            platform_.hunks.push_back({kEndOk, static_cast<std::int16_t>(below(all.size()))});
+            platform_.inputs.push_back(Typed(title, below(3) ? kEndChild : kEndSibling));
+            Trigger(adds[below(std::size(adds))]);
+            break;
+        }
+        case 2:
+            platform_.inputs.push_back(Typed(title, kEndOk));
+            Trigger(kRenameHunk);
+            break;
+        case 3:
+            platform_.hunks.push_back({kEndOk, static_cast<std::int16_t>(below(count + 1))});
+            Trigger(kMove);
+            break;
+        case 4:
+            Trigger(kPromote);
+            break;
+        case 5:
+            Trigger(kDelete);
+            break;
+        case 6:
+            Trigger(kCut);
+            break;
+        case 7:
+            Trigger(kPaste);
+            break;
+        case 8:
+            Trigger(kCopy);
+            break;
+        case 9:
+        case 10: {
+            if (texted.empty())
+                break;
+            HunkWindowBase& typing = Open(*texted[below(texted.size())]);
+            if (auto* hint = dynamic_cast<HintWindow*>(&typing)) {
+                hint->text()->setFocus();
+                hint->text()->moveCursor(below(2) ? QTextCursor::End : QTextCursor::Start);
+                Type(QStringLiteral("a"));
+                if (below(2))
+                    Key(Qt::Key_Return);
+                if (below(3) == 0)
+                    Type(QStringLiteral("HUNK"));
+            } else {
+                Type(QString::fromLatin1(title.c_str()));
+            }
+            break;
+        }
+        case 11:
+            Close(container);
+            break;
+        default:
+            if (below(2))
+                Trigger(kCloseAll);
+            else
+                Trigger(kSave);
+            break;
+        }
+        // Only a step changes the outline.
+        if (Stack().index() == index) {
+            if (auto known = texts.find(index); known != texts.end())
+                ASSERT_EQ(Saved(), known->second) << "command " << n << " (" << op << ")";
+        } else {
+            for (auto at = texts.upper_bound(index); at != texts.end();)
+                at = texts.erase(at);
+        }
+        texts[Stack().index()] = Saved();
+    }
+    platform_ = test::ScriptedPlatform();
+    platform_.buttons.assign(100, Button::Yes);
+    Trigger(kCloseAll);
+    texts[Stack().index()] = Saved();
+    const int top = Stack().count(); // what the last commands undid is there to redo
+    ASSERT_GT(top, 300);
+    while (Stack().canUndo()) {
+        Trigger(kUndo);
+        if (auto known = texts.find(Stack().index()); known != texts.end())
+            ASSERT_EQ(Saved(), known->second) << "undone to " << Stack().index();
+    }
+    EXPECT_EQ(Saved(), texts[0]);
+    while (Stack().canRedo()) {
+        Trigger(kRedo);
+        if (auto known = texts.find(Stack().index()); known != texts.end())
+            ASSERT_EQ(Saved(), known->second) << "redone to " << Stack().index();
+    }
+    EXPECT_EQ(Stack().index(), top);
+}
+
+} // namespace
+} // namespace zov::ui
