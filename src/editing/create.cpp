@@ -137,6 +137,8 @@ public:
             container_.PutBackListed(index_, position_, std::move(back));
     }
     std::string_view Text() const override { return "Add"; }
+    // Undone, the new hunk's window closes: what was typed there is stored first.
+    void Reloads(std::vector<Hunk*>& hunks) const override { hunks.push_back(&created_); }
 
 private:
     Hunk& created_;
@@ -160,7 +162,11 @@ public:
     }
     void Redo(Document& document) override { change_->Redo(document); }
     std::string_view Text() const override { return "Add"; }
-    void Reloads(std::vector<Hunk*>& hunks) const override { change_->Reloads(hunks); }
+    void Reloads(std::vector<Hunk*>& hunks) const override
+    {
+        change_->Reloads(hunks);
+        hunks.push_back(&created_);
+    }
 
 private:
     Hunk& created_;

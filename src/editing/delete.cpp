@@ -47,6 +47,12 @@ public:
             Apply(deletion_, document);
     }
     std::string_view Text() const override { return text_; }
+    // Redone, the hunk's window closes.
+    void Reloads(std::vector<Hunk*>& hunks) const override
+    {
+        hunks.push_back(&hunk_);
+        ReloadsIfListedAnew(hint_, before_, after_, hunks);
+    }
 
 private:
     std::string text_;

@@ -54,6 +54,12 @@ public:
         RestoreInfo(*document.infoHunk, infoAfter_);
     }
     std::string_view Text() const override { return text_; }
+    // Undone, the windows of the hunks read close.
+    void Reloads(std::vector<Hunk*>& hunks) const override
+    {
+        hunks.insert(hunks.end(), hunks_.begin(), hunks_.end());
+        ReloadsIfListedAnew(hint_, before_, after_, hunks);
+    }
 
 private:
     std::string text_;

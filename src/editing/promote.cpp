@@ -61,6 +61,11 @@ public:
             to_.container.AppendListed(std::move(moving));
     }
     std::string_view Text() const override { return "Promote"; }
+    void Reloads(std::vector<Hunk*>& hunks) const override
+    {
+        ReloadsIfListedAnew(from_.hint, from_.before, from_.after, hunks);
+        ReloadsIfListedAnew(to_.hint, to_.before, to_.after, hunks);
+    }
 
 private:
     Hunk& hunk_;

@@ -72,6 +72,14 @@ std::unique_ptr<Hunk> TakeListed(SubjectHunk& container, std::size_t index, cons
     return container.ReleaseListed(index);
 }
 
+void ReloadsIfListedAnew(HintHunk* hint, const HintHunk::State& before,
+                         const HintHunk::State& after, std::vector<Hunk*>& hunks)
+{
+    if (hint && hint->IsListing() && hint->ListingNumber() != before.listing &&
+        hint->ListingNumber() != after.listing)
+        hunks.push_back(hint);
+}
+
 namespace {
 
 // The listed hunks that are no members: held back.
@@ -179,11 +187,10 @@ public:
     std::string_view Text() const override { return text_; }
     void Reloads(std::vector<Hunk*>& hunks) const override
     {
-        // The listing of a window opened since is not the one recorded: the window shows the
-        // hint anew.
-        if (rewritesText_ || (hint_.IsListing() && hint_.ListingNumber() != before_.listing &&
-                              hint_.ListingNumber() != after_.listing))
+        if (rewritesText_)
             hunks.push_back(&hint_);
+        else
+            ReloadsIfListedAnew(&hint_, before_, after_, hunks);
     }
 
 private:

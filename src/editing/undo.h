@@ -75,6 +75,11 @@ std::unique_ptr<Hunk> RestoreHint(HintHunk& hint, const HintHunk::State& state, 
 // Listed child `index` of the container taken out, when it is `expected`; null otherwise.
 std::unique_ptr<Hunk> TakeListed(SubjectHunk& container, std::size_t index, const Hunk& expected);
 
+// For Step::Reloads: a hint whose open window lists it otherwise than both recorded states
+// (the window opened since) shows it anew when either is put back.
+void ReloadsIfListedAnew(HintHunk* hint, const HintHunk::State& before,
+                         const HintHunk::State& after, std::vector<Hunk*>& hunks);
+
 // Whether two recorded states of a hint hold the same members and hold back the same hunks; with
 // `hunksOnly`, text lines do not count.
 bool SameHintContent(const HintHunk::State& a, const HintHunk::State& b, bool hunksOnly = false);

@@ -272,6 +272,9 @@ HintHunk::State HintHunk::Record() const
     }
     if (listing_) {
         state.listed = listing_->listed;
+        state.listedStartsHint.reserve(state.listed.size());
+        for (const Hunk* hunk : state.listed)
+            state.listedStartsHint.push_back(hunk->startsHint);
         state.listing = listing_->number;
     }
     return state;
@@ -297,6 +300,10 @@ std::vector<std::unique_ptr<Hunk>> HintHunk::Restore(const State& state,
     if (listing_)
         pour(listing_->held);
     pour(returning);
+    // Held back or not, a hunk starts a hint as it did.
+    for (std::size_t i = 0; i < state.listed.size() && i < state.listedStartsHint.size(); ++i)
+        if (auto found = pool.find(state.listed[i]); found != pool.end())
+            found->second->startsHint = state.listedStartsHint[i];
 
     for (const State::Entry& entry : state.members) {
         if (!entry.hunk) {

@@ -78,11 +78,13 @@ public:
         };
         std::vector<Entry> members;
         std::vector<Hunk*> listed; // the listing in its order, held-back hunks included
-        std::uint64_t listing = 0; // its number; 0 without a listing
+        std::vector<bool> listedStartsHint; // of each listed hunk
+        std::uint64_t listing = 0;          // its number; 0 without a listing
     };
     State Record() const;
     // Makes the members those of `state`, from the hunks the hint owns and those `returning`
-    // gives it; a hunk named in `state` that is neither is left out. While listing, the listing
+    // gives it, each starting a hint as it did; a hunk named in `state` that is neither is left
+    // out. While listing, the listing
     // becomes the recorded one when it is the same listing, and otherwise lists the members in
     // order, then the recorded listing's held-back hunks; the hint holds back the listed hunks
     // that are no members. Gives up, without a parent, every hunk it owned or was given that it

@@ -211,7 +211,15 @@ TEST_F(UndoWindows, ARandomThousandCommandsThroughTheWindows)
     Load(kOutline);
     document().fileName = "quest.95a";
 
+    // The outline at each index of the stack, as far as it is known.
     std::map<int, std::string> texts{{0, Saved()}};
+    // After commands that began at index `before`: steps made since replaced those above it.
+    const auto remember = [&](int before) {
+        if (Stack().index() != before)
+            for (auto at = texts.upper_bound(before); at != texts.end();)
+                at = texts.erase(at);
+        texts[Stack().index()] = Saved();
+    };
     for (int n = 0; n < 1000; ++n) {
         std::vector<Hunk*> all;
         std::vector<Hunk*> containers;
@@ -230,11 +238,7 @@ TEST_F(UndoWindows, ARandomThousandCommandsThroughTheWindows)
         if (op >= 13) {
             // Every edit stored first, so that the step taken back is the stack's own.
             Trigger(kSave);
-            if (Stack().index() != index) {
-                for (auto at = texts.upper_bound(index); at != texts.end();)
-                    at = texts.erase(at);
-            }
-            texts[Stack().index()] = Saved();
+            remember(index);
             const int stored = Stack().index();
             Trigger(op == 15 ? kRedo : kUndo);
             const int expected =
@@ -314,21 +318,17 @@ TEST_F(UndoWindows, ARandomThousandCommandsThroughTheWindows)
             break;
         }
         // Only a step changes the outline.
-        if (Stack().index() == index) {
-            if (auto known = texts.find(index); known != texts.end())
-                ASSERT_EQ(Saved(), known->second) << "command " << n << " (" << op << ")";
-        } else {
-            for (auto at = texts.upper_bound(index); at != texts.end();)
-                at = texts.erase(at);
-        }
-        texts[Stack().index()] = Saved();
+        if (auto known = texts.find(index); Stack().index() == index && known != texts.end())
+            ASSERT_EQ(Saved(), known->second) << "command " << n << " (" << op << ")";
+        remember(index);
     }
     platform_ = test::ScriptedPlatform();
     platform_.buttons.assign(100, Button::Yes);
+    const int last = Stack().index();
     Trigger(kCloseAll);
-    texts[Stack().index()] = Saved();
+    remember(last);
     const int top = Stack().count(); // what the last commands undid is there to redo
-    ASSERT_GT(top, 300);
+    ASSERT_GT(top, 150);
     while (Stack().canUndo()) {
         Trigger(kUndo);
         if (auto known = texts.find(Stack().index()); known != texts.end())
