@@ -77,7 +77,7 @@ public:
             bool operator==(const Entry&) const = default;
         };
         std::vector<Entry> members;
-        std::vector<Hunk*> listed; // the listing in its order, held-back hunks included
+        std::vector<Hunk*> listed;          // the listing in its order, held-back hunks included
         std::vector<bool> listedStartsHint; // of each listed hunk
         std::uint64_t listing = 0;          // its number; 0 without a listing
     };
