@@ -200,6 +200,8 @@ MainWindow::~MainWindow()
     // the frame, which QWidget's teardown of the children would outlive. The area takes every
     // window along, those closed but not deleted yet too.
     delete takeCentralWidget();
+    // The undo stack tells of its last change while the frame is whole.
+    delete undo_;
 }
 
 void MainWindow::BuildMenus()

@@ -212,8 +212,8 @@ TEST_F(Undo, EveryKindOfChangeIsTakenBackAndMadeAgainExactly)
          }},
         {"Change Target",
          [this] {
-             platform_.inputs.push_back({kEndOk, "5"});
-             platform_.inputs.push_back({kEndOk, "-7"});
+             platform_.inputs.push_back(Typed("5", kEndOk));
+             platform_.inputs.push_back(Typed("-7", kEndOk));
              ChangeTarget(static_cast<OverlayHunk&>(At({2, 0})), document_, platform_, host_);
          }},
         {"Word-wrapped",
@@ -416,8 +416,8 @@ TEST_F(Undo, ARandomThousandOperationsAreTakenBackAndMadeAgain)
             break;
         case 11:
             if (auto* overlay = hunk_cast<OverlayHunk>(pick(Is<OverlayHunk>))) {
-                platform_.inputs.push_back({kEndOk, std::to_string(n)});
-                platform_.inputs.push_back({kEndOk, std::to_string(-n)});
+                platform_.inputs.push_back(Typed(std::to_string(n), kEndOk));
+                platform_.inputs.push_back(Typed(std::to_string(-n), kEndOk));
                 ChangeTarget(*overlay, document_, platform_, host_);
             }
             break;
@@ -440,9 +440,9 @@ TEST_F(Undo, ARandomThousandOperationsAreTakenBackAndMadeAgain)
             }
             break;
         default: {
-            InfoTexts texts;
-            texts.author = title;
-            platform_.infos.push_back(texts);
+            InfoTexts info;
+            info.author = title;
+            platform_.infos.push_back(info);
             Commands().InfoHunk();
             break;
         }

@@ -176,6 +176,36 @@ TEST_F(UndoWindows, AHintWindowFollowsItsSteps)
     EXPECT_EQ(window.text()->RawText(), embedded);
 }
 
+// A pasted hunk that no reference line placed leaves the hint when its window closes; with the
+// window open again, Undo brings it back into the list, and a second Undo takes the paste back.
+TEST_F(UndoWindows, AHunkThatLeftWithAClosedHintWindowComesBackIntoAnotherOne)
+{
+    Load(kOutline);
+    const std::string before = Saved();
+    Click(At({0}), 0);
+    Trigger(kCopy);
+    Hunk& hint = At({1});
+    HintOf(hint).list()->setFocus();
+    Trigger(kPaste);
+    Hunk* pasted = static_cast<HintHunk&>(hint).ListedAt(1);
+    ASSERT_EQ(pasted->title, "Door");
+    platform_.buttons.push_back(Button::Yes); // the references do not match
+    Close(hint);
+    EXPECT_EQ(pasted->parent(), nullptr);
+    EXPECT_EQ(Saved(), before);
+
+    HintWindow& window = HintOf(hint);
+    Trigger(kUndo);
+    ASSERT_EQ(window.EntryCount(), 2);
+    EXPECT_EQ(static_cast<HintHunk&>(hint).ListedAt(1), pasted);
+    EXPECT_EQ(window.text()->RawText(), QStringLiteral(">> Under the mat.\nHUNK\n"));
+    Trigger(kUndo);
+    EXPECT_EQ(window.EntryCount(), 1);
+    EXPECT_EQ(Saved(), before);
+    Trigger(kRedo);
+    EXPECT_EQ(static_cast<HintHunk&>(hint).ListedAt(1), pasted);
+}
+
 // Deleting a hunk that a link leads to asks first; Undo brings that very hunk back to its place
 // for the link.
 TEST_F(UndoWindows, ADeletedLinkTargetAsksAndComesBack)
@@ -251,7 +281,7 @@ TEST_F(UndoWindows, ARandomThousandCommandsThroughTheWindows)
         }
         Hunk& container = *containers[below(containers.size())];
         ContainerWindow& window = ListWindow(container);
-        const long count = window.EntryCount();
+        const auto count = static_cast<std::size_t>(window.EntryCount());
         window.SelectEntry(count == 0 || below(6) == 0 ? -1 : static_cast<long>(below(count)));
         if (auto* hint = dynamic_cast<HintWindow*>(&window); hint && below(2))
             hint->list()->setFocus();
