@@ -3,9 +3,15 @@
 #include "editor_fixture.h"
 
 #include "model/outline_walk.h"
+#include "ui/dialogs/latin1_entry.h"
 #include "ui/hint_text_edit.h"
 #include "ui/hint_window.h"
+#include "ui/link_window.h"
+#include "ui/text_window.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QUndoStack>
 
@@ -174,6 +180,34 @@ TEST_F(UndoWindows, AHintWindowFollowsItsSteps)
     EXPECT_EQ(window.EntryCount(), 2);
     EXPECT_EQ(static_cast<HintHunk&>(hint).ListedAt(1), mat);
     EXPECT_EQ(window.text()->RawText(), embedded);
+}
+
+// The windows of a text hunk and of a link show what Undo and Redo put back: the check box and
+// the edit that Word-wrapped chose, the link's target.
+TEST_F(UndoWindows, TextAndLinkWindowsShowWhatUndoPutsBack)
+{
+    Load(std::string(kOutline) + "  [TEXT] Walkthrough\n    0 0\n    `Walk north.\n");
+    auto& text = dynamic_cast<ui::TextWindow&>(Open(At({3})));
+    QCheckBox* wrapped = text.findChild<QCheckBox*>(QStringLiteral("control_201"));
+    QTest::mouseClick(wrapped, Qt::LeftButton);
+    ASSERT_EQ(text.edit(), text.wrappedEdit());
+    Trigger(kUndo);
+    EXPECT_FALSE(wrapped->isChecked());
+    EXPECT_EQ(text.edit(), text.unwrappedEdit());
+    EXPECT_TRUE(text.unwrappedEdit()->isVisible());
+    EXPECT_FALSE(text.wrappedEdit()->isVisible());
+    EXPECT_EQ(text.edit()->RawText(), QStringLiteral("Walk north."));
+    Trigger(kRedo);
+    EXPECT_TRUE(wrapped->isChecked());
+    EXPECT_EQ(text.edit(), text.wrappedEdit());
+
+    auto& link = dynamic_cast<LinkWindow&>(Open(At({2})));
+    platform_.hunks.push_back({kEndOk, 0});
+    QTest::mouseClick(link.findChild<QPushButton*>(QStringLiteral("control_103")), Qt::LeftButton);
+    EXPECT_EQ(link.targetText()->text(), QStringLiteral("This hunk links to:\nQuest\n"));
+    Trigger(kUndo);
+    EXPECT_EQ(link.targetText()->text(),
+              QStringLiteral("This hunk links to:\nQuest\nHouse\nCellar\nLamp\n"));
 }
 
 // A pasted hunk that no reference line placed leaves the hint when its window closes; with the
