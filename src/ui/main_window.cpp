@@ -136,6 +136,19 @@ const std::vector<Popup>& MenuBar()
     return popups;
 }
 
+// While a step is undone or redone.
+class Stepping
+{
+public:
+    explicit Stepping(bool& on) : on_(on) { on_ = true; }
+    ~Stepping() { on_ = false; }
+    Stepping(const Stepping&) = delete;
+    Stepping& operator=(const Stepping&) = delete;
+
+private:
+    bool& on_;
+};
+
 // One step of the outline on the undo stack. The change is made when the step is recorded: the
 // push's redo does nothing.
 class StepCommand : public QUndoCommand
@@ -491,9 +504,10 @@ void MainWindow::Undo()
     // What the windows that the step loads again hold and have not stored becomes a step of its
     // own first, and that step is the one taken back.
     StoreEditsBefore(static_cast<const StepCommand*>(undo_->command(undo_->index() - 1))->step());
-    stepping_ = true;
-    undo_->undo();
-    stepping_ = false;
+    {
+        Stepping stepping(stepping_);
+        undo_->undo();
+    }
     FollowUndoStack();
 }
 
@@ -507,9 +521,10 @@ void MainWindow::Redo()
     StoreEditsBefore(static_cast<const StepCommand*>(undo_->command(undo_->index()))->step());
     if (!undo_->canRedo())
         return;
-    stepping_ = true;
-    undo_->redo();
-    stepping_ = false;
+    {
+        Stepping stepping(stepping_);
+        undo_->redo();
+    }
     FollowUndoStack();
 }
 
