@@ -1,6 +1,7 @@
 #include "app/zovsrc/commands.h"
 #include "fakes/disk.h"
 #include "fakes/memory.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,9 @@
 namespace zov::cli {
 namespace {
 
-namespace fs = std::filesystem;
+using zov::test::Slurp;
 
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+namespace fs = std::filesystem;
 
 struct Outcome
 {

@@ -2,6 +2,7 @@
 
 #include "editing/clipboard.h"
 #include "editing/insert.h"
+#include "support/files.h"
 
 #include <fstream>
 #include <iterator>
@@ -9,18 +10,10 @@
 namespace zov {
 namespace {
 
+using test::Put;
+using test::Slurp;
+
 namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Put(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 class Clipboard : public test::EditFixture
 {

@@ -5,6 +5,7 @@
 #include "model/document.h"
 #include "model/hunks.h"
 #include "source/source_reader.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -37,11 +38,7 @@ protected:
         std::ofstream(folder_ / name, std::ios::binary) << text;
         return (folder_ / name).string();
     }
-    static std::string Slurp(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    static std::string Slurp(const std::string& path) { return test::Slurp(path); }
 
     fs::path folder_;
     test::FakeHost frame_;

@@ -8,6 +8,7 @@
 #include "fakes/scripted_platform.h"
 #include "model/document.h"
 #include "source/outline_dump.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -19,22 +20,8 @@ namespace zov::test {
 class EditFixture : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        namespace fs = std::filesystem;
-        home_ = fs::current_path();
-        folder_ = fs::temp_directory_path() /
-                  ("zov-edit-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        fs::current_path(folder_);
-    }
-    void TearDown() override
-    {
-        std::filesystem::current_path(home_);
-        std::filesystem::remove_all(folder_);
-    }
+    CurrentTestFolder here_{"zov-edit"}; // first, so that it goes last
+    const std::filesystem::path folder_ = here_.path();
 
     void Load(std::string_view source)
     {
@@ -79,10 +66,6 @@ protected:
     Document document_;
     ScriptedPlatform platform_;
     FakeHost host_;
-    std::filesystem::path folder_;
-
-private:
-    std::filesystem::path home_;
 };
 
 } // namespace zov::test

@@ -5,12 +5,15 @@
 #include "editing/insert.h"
 #include "editing/links_here.h"
 #include "model/text_ops.h"
+#include "support/files.h"
 
 #include <fstream>
 #include <iterator>
 
 namespace zov {
 namespace {
+
+using test::Slurp;
 
 namespace fs = std::filesystem;
 
@@ -46,12 +49,6 @@ constexpr const char* kOutline = "[SUBJ] Root\n"
                                  "      3 Note\n"
                                  "  [COMM] Note\n"
                                  "    `n\n";
-
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class LinkSafety : public test::EditFixture
 {

@@ -1,12 +1,14 @@
 #pragma once
 
-// Files for the tests of writing: a folder of the test's own, a picture of everything in it, a
-// small disk that fills up, and an ordinary user for a test that runs as the superuser.
+// Files for the tests of writing: a picture of everything in a folder, a small disk that fills
+// up, and an ordinary user for a test that runs as the superuser.
 
 #include <grp.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -21,54 +23,6 @@
 namespace zov::test {
 
 namespace fs = std::filesystem;
-
-inline std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline fs::path Put(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-}
-
-// An empty folder named after the running test (ctest runs tests side by side), removed at the
-// end whatever its permissions became.
-class TestFolder
-{
-public:
-    explicit TestFolder(const std::string& prefix)
-        : path_(fs::temp_directory_path() /
-                (prefix + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        Remove();
-        fs::create_directories(path_);
-    }
-    ~TestFolder() { Remove(); }
-    TestFolder(const TestFolder&) = delete;
-    TestFolder& operator=(const TestFolder&) = delete;
-
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-    const fs::path& path() const { return path_; }
-
-private:
-    void Remove()
-    {
-        std::error_code ignored;
-        if (!fs::exists(fs::symlink_status(path_, ignored)))
-            return;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-        for (auto it = fs::recursive_directory_iterator(path_, ignored);
-             it != fs::recursive_directory_iterator(); it.increment(ignored))
-            if (it->is_directory(ignored) && !it->is_symlink(ignored))
-                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(path_, ignored);
-    }
-
-    fs::path path_;
-};
 
 // Everything in a folder, one line per entry in name order: the kind, the permissions, the
 // number of names of a file that has several, its text, or a link's target. Two pictures that

@@ -1,6 +1,7 @@
 // zovsrc gif2bmp as a program: the file it writes, its messages and exit statuses.
 
 #include "gif_builder.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 namespace zov {
 namespace {
 
+using test::Slurp;
+
 using test::Bytes;
 
 struct Outcome
@@ -22,14 +25,6 @@ struct Outcome
     std::string out;
     std::string err;
 };
-
-std::string Slurp(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // zovsrc gif2bmp with the given arguments, each quoted for the shell.
 Outcome Gif2Bmp(const test::TempFolder& folder, const std::vector<std::string>& args)

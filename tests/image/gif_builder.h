@@ -2,6 +2,8 @@
 
 // GIF files made byte by byte for the decoder tests.
 
+#include "support/files.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -144,29 +146,6 @@ inline void WriteFileBytes(const std::filesystem::path& path, const Bytes& bytes
 }
 
 // A fresh empty folder for one test, removed with the object.
-class TempFolder
-{
-public:
-    explicit TempFolder(const std::string& name)
-        : path_(std::filesystem::temp_directory_path() /
-                ("zov-image-test-" + name + "-" + std::to_string(std::random_device{}())))
-    {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using TempFolder = TestFolder;
 
 } // namespace zov::test

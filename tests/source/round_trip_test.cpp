@@ -1,4 +1,5 @@
 #include "outline_dump.h"
+#include "support/files.h"
 #include "support/root_link_rule.h"
 
 #include <gtest/gtest.h>
@@ -10,14 +11,10 @@
 namespace zov {
 namespace {
 
+using test::Slurp;
+
 using test::Read;
 using test::Write;
-
-std::string Slurp(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(RoundTrip, TheFileWithEveryKindComesBackByteForByte)
 {

@@ -6,6 +6,7 @@
 #include "model/hunks.h"
 #include "source/source_reader.h"
 #include "source/source_writer.h"
+#include "support/files.h"
 #include "ui/fatal.h"
 
 #include <QMdiArea>
@@ -25,14 +26,10 @@
 namespace zov::app {
 namespace {
 
+using test::Slurp;
+
 namespace fs = std::filesystem;
 using test::ScriptedPlatform;
-
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 const fs::path kEveryKind = fs::path(ZOV_TEST_DATA_DIR) / "every_kind.95a";
 

@@ -9,6 +9,7 @@
 #include "fakes/scripted_platform.h"
 #include "model/text_ops.h"
 #include "source/outline_dump.h"
+#include "support/files.h"
 #include "ui/container_window.h"
 #include "ui/text_edit_window.h"
 
@@ -32,25 +33,15 @@ using zov::test::Typed;
 class EditorFixture : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        namespace fs = std::filesystem;
-        home_ = fs::current_path();
-        folder_ = fs::temp_directory_path() /
-                  ("zov-ui-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        fs::current_path(folder_);
-        Start();
-    }
+    zov::test::CurrentTestFolder here_{"zov-ui"}; // first, so that it goes last
+    const std::filesystem::path folder_ = here_.path();
+
+    void SetUp() override { Start(); }
     void TearDown() override
     {
         editor_.reset();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
-        std::filesystem::current_path(home_);
-        std::filesystem::remove_all(folder_);
     }
     // A fresh editor, shown and active, with a fresh script.
     void Start()
@@ -176,10 +167,6 @@ protected:
     ScriptedPlatform platform_;
     zov::test::MemorySettings settings_;
     std::unique_ptr<app::Editor> editor_;
-    std::filesystem::path folder_;
-
-private:
-    std::filesystem::path home_;
 };
 
 } // namespace zov::ui::test

@@ -3,6 +3,7 @@
 
 #include "editor_fixture.h"
 
+#include "support/files.h"
 #include "ui/hint_text_edit.h"
 #include "ui/hint_window.h"
 
@@ -16,13 +17,9 @@
 namespace zov::ui {
 namespace {
 
-using zov::test::Typed;
+using zov::test::Slurp;
 
-std::string Slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using zov::test::Typed;
 
 class HintWindows : public test::EditorFixture
 {

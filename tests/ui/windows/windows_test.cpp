@@ -1,5 +1,6 @@
 #include "editor_fixture.h"
 
+#include "support/files.h"
 #include "ui/dialogs/latin1_entry.h"
 #include "ui/hint_text_edit.h"
 
@@ -13,14 +14,10 @@
 namespace zov::ui {
 namespace {
 
+using zov::test::Slurp;
+
 namespace fs = std::filesystem;
 using zov::test::Typed;
-
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> Lines(const Hunk& hunk)
 {
