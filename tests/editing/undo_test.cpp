@@ -19,7 +19,6 @@
 #include "source/source_writer.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -188,8 +187,8 @@ TEST_F(Undo, EveryKindOfChangeIsTakenBackAndMadeAgainExactly)
              InsertIntoShownContainer(Shown(HouseOf()));
          },
          [] {
-             std::ofstream("other.95a") << "[SUBJ] Other\n  [COMM] Note\n    `n\n"
-                                           "[INFO] -\n  `author=Another\n";
+             test::Put("other.95a", "[SUBJ] Other\n  [COMM] Note\n    `n\n"
+                                    "[INFO] -\n  `author=Another\n");
          }},
         {"Info dialog",
          [this] {
@@ -318,8 +317,8 @@ TEST_F(Undo, ARandomThousandOperationsAreTakenBackAndMadeAgain)
     const auto below = [&](std::size_t n) {
         return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
     };
-    std::ofstream("other.95a") << "[SUBJ] Inserted\n  [HINT] Inside\n    `>> i\n"
-                                  "[INFO] -\n  `publisher=Elsewhere\n";
+    test::Put("other.95a", "[SUBJ] Inserted\n  [HINT] Inside\n    `>> i\n"
+                           "[INFO] -\n  `publisher=Elsewhere\n");
     Load(kOutline);
 
     // The texts at the boundaries between operations, by the number of steps made.
