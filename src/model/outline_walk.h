@@ -14,16 +14,16 @@ namespace zov {
 // the hunk itself.
 template <class Visit> void ForEachHunk(Hunk& top, Visit visit)
 {
-    struct Frame
+    struct Level
     {
         Hunk* hunk;
         std::size_t next; // the next member to visit
     };
-    std::vector<Frame> stack;
+    std::vector<Level> stack;
     visit(top, std::size_t{0});
     stack.push_back({&top, 0});
     while (!stack.empty()) {
-        Frame& frame = stack.back();
+        Level& frame = stack.back();
         const Members& members = frame.hunk->members();
         if (frame.next >= members.size()) {
             stack.pop_back();

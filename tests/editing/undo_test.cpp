@@ -468,8 +468,9 @@ TEST_F(Undo, ARandomThousandOperationsAreTakenBackAndMadeAgain)
     }
     EXPECT_EQ(Saved(), texts[0]);
     while (Steps().Redo(document_)) {
-        if (auto text = texts.find(Steps().done); text != texts.end())
+        if (auto text = texts.find(Steps().done); text != texts.end()) {
             ASSERT_EQ(Saved(), text->second) << "after redoing up to step " << Steps().done;
+        }
     }
     EXPECT_EQ(Hunks(), hunks[Steps().done]);
 }

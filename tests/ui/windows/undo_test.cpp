@@ -308,8 +308,9 @@ TEST_F(UndoWindows, ARandomThousandCommandsThroughTheWindows)
             const int expected =
                 op == 15 ? std::min(stored + 1, Stack().count()) : std::max(stored - 1, 0);
             ASSERT_EQ(Stack().index(), expected) << "command " << n;
-            if (auto known = texts.find(Stack().index()); known != texts.end())
+            if (auto known = texts.find(Stack().index()); known != texts.end()) {
                 ASSERT_EQ(Saved(), known->second) << "command " << n;
+            }
             texts[Stack().index()] = Saved();
             continue;
         }
@@ -382,8 +383,9 @@ TEST_F(UndoWindows, ARandomThousandCommandsThroughTheWindows)
             break;
         }
         // Only a step changes the outline.
-        if (auto known = texts.find(index); Stack().index() == index && known != texts.end())
+        if (auto known = texts.find(index); Stack().index() == index && known != texts.end()) {
             ASSERT_EQ(Saved(), known->second) << "command " << n << " (" << op << ")";
+        }
         remember(index);
     }
     platform_ = test::ScriptedPlatform();
@@ -395,14 +397,16 @@ TEST_F(UndoWindows, ARandomThousandCommandsThroughTheWindows)
     ASSERT_GT(top, 150);
     while (Stack().canUndo()) {
         Trigger(kUndo);
-        if (auto known = texts.find(Stack().index()); known != texts.end())
+        if (auto known = texts.find(Stack().index()); known != texts.end()) {
             ASSERT_EQ(Saved(), known->second) << "undone to " << Stack().index();
+        }
     }
     EXPECT_EQ(Saved(), texts[0]);
     while (Stack().canRedo()) {
         Trigger(kRedo);
-        if (auto known = texts.find(Stack().index()); known != texts.end())
+        if (auto known = texts.find(Stack().index()); known != texts.end()) {
             ASSERT_EQ(Saved(), known->second) << "redone to " << Stack().index();
+        }
     }
     EXPECT_EQ(Stack().index(), top);
 }
