@@ -4,6 +4,9 @@
 
 #include "model/document.h"
 #include "model/hunks.h"
+#include "model/outline_walk.h"
+
+#include <algorithm>
 
 #include <random>
 #include <string>
@@ -181,6 +184,43 @@ inline void SiblingLinks(zov::Document& document, std::size_t count)
     for (std::size_t i = 0; i < count; ++i)
         static_cast<zov::LinkHunk*>(subject.members()[i].hunk())->target =
             subject.members()[(i * 7919 + 13) % count].hunk();
+}
+
+// A subject of `count` one-line comments.
+inline std::unique_ptr<zov::SubjectHunk> Remarks(const std::string& title, std::size_t count)
+{
+    auto subject = std::make_unique<zov::SubjectHunk>();
+    subject->title = title;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto comment = std::make_unique<zov::CommentHunk>();
+        comment->title = "Remark number " + std::to_string(i);
+        comment->AppendText("A line of text.");
+        subject->AppendMember(std::move(comment));
+    }
+    return subject;
+}
+
+// The hunk and every hunk inside it.
+inline std::size_t CountHunks(Hunk& top)
+{
+    std::size_t count = 0;
+    zov::ForEachHunk(top, [&](Hunk&, std::size_t) { ++count; });
+    return count;
+}
+
+// A generated outline of `hunks` hunks, give or take one in `slack`; returns how many it has.
+inline std::size_t GenerateHunks(zov::Document& document, std::size_t hunks, std::size_t slack)
+{
+    std::size_t budget = hunks * 100;
+    std::size_t made = 0;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        Generator(budget).Fill(document);
+        made = CountHunks(*document.root);
+        if (made + made / slack >= hunks && made <= hunks + hunks / slack)
+            break;
+        budget = budget * hunks / std::max<std::size_t>(made, 1);
+    }
+    return made;
 }
 
 // Writes a generated outline of about `bytes` to the file.

@@ -7,10 +7,10 @@
 // slower.
 
 #include "alloc_counter.h"
+#include "frame_bench.h"
 #include "outline_generator.h"
 
 #include "editing/problems.h"
-#include "fakes/scripted_platform.h"
 #include "model/document.h"
 #include "model/hunks.h"
 #include "model/outline_walk.h"
@@ -35,40 +35,14 @@ namespace {
 using namespace zov;
 using Clock = std::chrono::steady_clock;
 
+using bench::CountHunks;
+using bench::Measure;
+using bench::Settle;
+using bench::Split;
+
 double Since(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// Until every pending layout and paint is done.
-void Settle()
-{
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
-
-// The work, then the turn of the event loop that shows it; the best of three.
-struct Split
-{
-    double work = 1e300;
-    double settle = 1e300;
-};
-
-Split Measure(const std::function<void(int)>& work, const std::function<void()>& reset = {})
-{
-    Split best;
-    for (int round = 0; round < 3; ++round) {
-        const auto start = Clock::now();
-        work(round);
-        const auto worked = Clock::now();
-        Settle();
-        best.work =
-            std::min(best.work, std::chrono::duration<double, std::milli>(worked - start).count());
-        best.settle = std::min(best.settle, Since(worked));
-        if (reset)
-            reset();
-    }
-    return best;
 }
 
 // A replaced outline of many hunks goes on a thread of its own: until it is gone, memory counts
@@ -84,25 +58,11 @@ void WaitForDisposal()
     }
 }
 
-std::size_t CountHunks(Hunk& top)
-{
-    std::size_t count = 0;
-    ForEachHunk(top, [&](Hunk&, std::size_t) { ++count; });
-    return count;
-}
-
 // A generated outline of about `hunks` hunks; every 20th hunk loses its title, so that the check
 // finds something to list.
 std::size_t Generate(Document& document, std::size_t hunks)
 {
-    std::size_t budget = hunks * 100;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        bench::Generator(budget).Fill(document);
-        const std::size_t made = CountHunks(*document.root);
-        if (made + made / 50 >= hunks && made <= hunks + hunks / 50)
-            break;
-        budget = budget * hunks / std::max<std::size_t>(made, 1);
-    }
+    bench::GenerateHunks(document, hunks, 50);
     std::size_t at = 0;
     ForEachHunk(*document.root, [&](Hunk& hunk, std::size_t) {
         if (++at % 20 == 0)
@@ -111,45 +71,9 @@ std::size_t Generate(Document& document, std::size_t hunks)
     return CountHunks(*document.root);
 }
 
-void Flat(Document& document, std::size_t children)
+struct Bench : bench::FrameBench
 {
-    auto root = std::make_unique<SubjectHunk>();
-    root->title = "Root";
-    for (std::size_t i = 0; i < children; ++i) {
-        auto comment = std::make_unique<CommentHunk>();
-        comment->title = "Remark number " + std::to_string(i);
-        comment->AppendText("A line of text.");
-        root->AppendMember(std::move(comment));
-    }
-    document.ReplaceRoot(std::move(root));
-}
-
-std::unique_ptr<Hunk> Subtree(std::size_t hunks)
-{
-    auto top = std::make_unique<SubjectHunk>();
-    top->title = "Pasted";
-    for (std::size_t i = 1; i < hunks; ++i) {
-        auto comment = std::make_unique<CommentHunk>();
-        comment->title = "Pasted remark " + std::to_string(i);
-        comment->AppendText("A line of text.");
-        top->AppendMember(std::move(comment));
-    }
-    return top;
-}
-
-struct Bench
-{
-    Document document;
-    test::ScriptedPlatform platform;
-    test::MemorySettings settings;
-    ui::MainWindow frame{document, platform, settings};
-
-    Bench()
-    {
-        frame.resize(1000, 700);
-        frame.show();
-        Settle();
-    }
+    Bench() : FrameBench(1000, 700) {}
     // A command that does nothing: the frame tells the tools that the outline may have changed.
     void Changed() { frame.action(ui::kCompile)->trigger(); }
     ui::OutlineDock& Outline() { return *frame.outlineDock(); }
@@ -189,7 +113,7 @@ void TreeAtSizes(Bench& bench)
     for (const auto& outline : outlines) {
         std::size_t hunks = outline.hunks + 1;
         if (outline.flat)
-            Flat(bench.document, outline.hunks);
+            bench.document.ReplaceRoot(bench::Remarks("Root", outline.hunks));
         else
             hunks = Generate(bench.document, outline.hunks);
         auto& root = static_cast<SubjectHunk&>(*bench.document.root);
@@ -224,7 +148,7 @@ void TreeAtSizes(Bench& bench)
         const std::size_t middle = root.ListedCount() / 2;
         row("paste 1,000 hunks", Measure(
                                      [&](int) {
-                                         root.InsertListed(middle, Subtree(1000));
+                                         root.InsertListed(middle, bench::Remarks("Pasted", 999));
                                          bench.Changed();
                                      },
                                      [&] {

@@ -7,11 +7,11 @@
 // command, then the turn of the event loop that lays the lists out and draws them), and in the
 // core alone (the steps on a list of their own, no window).
 
+#include "frame_bench.h"
 #include "outline_generator.h"
 
 #include "editing/delete.h"
 #include "editing/move.h"
-#include "fakes/scripted_platform.h"
 #include "fakes/undo_list.h"
 #include "model/document.h"
 #include "model/hunks.h"
@@ -33,44 +33,8 @@ namespace {
 using namespace zov;
 using Clock = std::chrono::steady_clock;
 
-void Settle()
-{
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
-
-std::size_t CountHunks(Hunk& top)
-{
-    std::size_t count = 0;
-    ForEachHunk(top, [&](Hunk&, std::size_t) { ++count; });
-    return count;
-}
-
-void Flat(Document& document, std::size_t hunks)
-{
-    auto root = std::make_unique<SubjectHunk>();
-    root->title = "Root";
-    for (std::size_t i = 1; i < hunks; ++i) {
-        auto comment = std::make_unique<CommentHunk>();
-        comment->title = "Remark number " + std::to_string(i);
-        comment->AppendText("A line of text.");
-        root->AppendMember(std::move(comment));
-    }
-    document.ReplaceRoot(std::move(root));
-}
-
-// A generated outline of about `hunks` hunks.
-void Generated(Document& document, std::size_t hunks)
-{
-    std::size_t budget = hunks * 100;
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        bench::Generator(budget).Fill(document);
-        const std::size_t made = CountHunks(*document.root);
-        if (made + made / 20 >= hunks && made <= hunks + hunks / 20)
-            return;
-        budget = budget * hunks / std::max<std::size_t>(made, 1);
-    }
-}
+using bench::CountHunks;
+using bench::Settle;
 
 // The subject deepest down the middle of the outline that has at least three children.
 SubjectHunk& DeepSubject(SubjectHunk& top)
@@ -144,17 +108,14 @@ constexpr int kRounds = 300;
 
 void Measure(const char* shape, std::size_t size, bool flat)
 {
-    Document document;
-    test::ScriptedPlatform platform;
-    test::MemorySettings settings;
-    settings.values["Cascade"] = "Off";
-    ui::MainWindow frame(document, platform, settings);
-    frame.resize(1000, 700);
-    frame.show();
+    bench::FrameBench bench(1000, 700, {{"Cascade", "Off"}});
+    Document& document = bench.document;
+    test::ScriptedPlatform& platform = bench.platform;
+    ui::MainWindow& frame = bench.frame;
     if (flat)
-        Flat(document, size);
+        document.ReplaceRoot(bench::Remarks("Root", size - 1));
     else
-        Generated(document, size);
+        bench::GenerateHunks(document, size, 20);
     auto& root = static_cast<SubjectHunk&>(*document.root);
     SubjectHunk& container = flat ? root : DeepSubject(root);
     const std::size_t hunks = CountHunks(root);

@@ -3,8 +3,10 @@
 // up to 1,000 entries of it, and pasting a subtree of up to 10,000 hunks into an open window.
 // Each at a few sizes, the best of three runs, so that the growth shows.
 
+#include "frame_bench.h"
+#include "outline_generator.h"
+
 #include "editing/clipboard.h"
-#include "fakes/scripted_platform.h"
 #include "model/document.h"
 #include "model/hunks.h"
 #include "model/text_ops.h"
@@ -43,39 +45,13 @@ double Milliseconds(const std::function<void()>& run, const std::function<void()
     return best;
 }
 
-// Until every pending layout and paint is done.
-void Settle()
-{
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
+using bench::Measure;
+using bench::Settle;
+using bench::Split;
 
-std::unique_ptr<SubjectHunk> Subject(const std::string& title, std::size_t children)
+struct Bench : bench::FrameBench
 {
-    auto subject = std::make_unique<SubjectHunk>();
-    subject->title = title;
-    for (std::size_t i = 0; i < children; ++i) {
-        auto comment = std::make_unique<CommentHunk>();
-        comment->title = "Remark number " + std::to_string(i);
-        comment->AppendText("A line of text.");
-        subject->AppendMember(std::move(comment));
-    }
-    return subject;
-}
-
-struct Bench
-{
-    Document document;
-    test::ScriptedPlatform platform;
-    test::MemorySettings settings;
-    ui::MainWindow frame{document, platform, settings};
-
-    Bench()
-    {
-        frame.resize(900, 650);
-        frame.show();
-        Settle();
-    }
+    Bench() : FrameBench(900, 650) {}
 
     ui::ContainerWindow& Open(Hunk& hunk)
     {
@@ -97,7 +73,7 @@ void OpenAtSizes(Bench& bench)
     std::printf("%10s %12s %12s %12s %8s\n", "children", "window ms", "bare ms", "bare+lines",
                 "ratio");
     for (std::size_t count : {25'000u, 50'000u, 100'000u}) {
-        bench.document.ReplaceRoot(Subject("Root", count));
+        bench.document.ReplaceRoot(bench::Remarks("Root", count));
         Hunk& root = *bench.document.root;
         const double window = Milliseconds([&] { bench.Open(root); }, [&] { bench.Close(root); });
 
@@ -135,37 +111,13 @@ void OpenAtSizes(Bench& bench)
     }
 }
 
-// The calls, then the turn of the event loop that draws them: one pass over the list that a
-// bare view pays too, once however many entries changed.
-struct Split
-{
-    double calls = 1e300;
-    double settle = 1e300;
-};
-
-template <class Calls> Split Measure(Calls calls)
-{
-    Split best;
-    for (int i = 0; i < 3; ++i) {
-        const auto start = Clock::now();
-        calls(i);
-        const auto called = Clock::now();
-        Settle();
-        best.calls =
-            std::min(best.calls, std::chrono::duration<double, std::milli>(called - start).count());
-        best.settle = std::min(
-            best.settle, std::chrono::duration<double, std::milli>(Clock::now() - called).count());
-    }
-    return best;
-}
-
 void RefreshAtSizes(Bench& bench)
 {
     std::printf("\nRedrawing entries of an open window (RefreshEntry after a new title)\n");
     std::printf("%10s %10s %12s %14s %12s %16s\n", "children", "redrawn", "calls ms",
                 "us per entry", "drawing ms", "bare view draws");
     for (std::size_t count : {25'000u, 100'000u}) {
-        bench.document.ReplaceRoot(Subject("Root", count));
+        bench.document.ReplaceRoot(bench::Remarks("Root", count));
         auto& root = static_cast<SubjectHunk&>(*bench.document.root);
         ui::ContainerWindow& window = bench.Open(root);
         window.SelectEntry(7);
@@ -195,8 +147,8 @@ void RefreshAtSizes(Bench& bench)
                     RefreshEntry(child, root);
                 }
             });
-            std::printf("%10zu %10zu %12.3f %14.3f %12.2f %16.2f\n", count, redrawn, split.calls,
-                        1000.0 * split.calls / static_cast<double>(redrawn), split.settle,
+            std::printf("%10zu %10zu %12.3f %14.3f %12.2f %16.2f\n", count, redrawn, split.work,
+                        1000.0 * split.work / static_cast<double>(redrawn), split.settle,
                         bare.settle);
         }
         if (window.SelectedEntry() != 7)
@@ -212,7 +164,7 @@ void PasteAtSizes(Bench& bench)
     for (std::size_t count : {2'500u, 5'000u, 10'000u, 20'000u, 40'000u}) {
         auto root = std::make_unique<SubjectHunk>();
         root->title = "Root";
-        root->AppendMember(Subject("Copied", count - 1));
+        root->AppendMember(bench::Remarks("Copied", count - 1));
         root->AppendMember(std::make_unique<SubjectHunk>());
         bench.document.ReplaceRoot(std::move(root));
         auto& top = static_cast<SubjectHunk&>(*bench.document.root);
@@ -229,8 +181,8 @@ void PasteAtSizes(Bench& bench)
         const Split split = Measure([&](int) { Paste(context); });
         if (target.ListedCount() != 3 || target.ListedAt(2)->HunkCount() != count - 1)
             std::printf("the paste went wrong\n");
-        std::printf("%10zu %12.2f %14.3f %12.2f\n", count, split.calls,
-                    1000.0 * split.calls / static_cast<double>(count), split.settle);
+        std::printf("%10zu %12.2f %14.3f %12.2f\n", count, split.work,
+                    1000.0 * split.work / static_cast<double>(count), split.settle);
         bench.Close(target);
         bench.Close(top);
     }

@@ -53,15 +53,7 @@ protected:
         return {document_, platform_, host_, WindowOf(shown), shown};
     }
     std::string Outline() const { return Dump(document_); }
-    // What the platform was asked, without the notes of questions left unanswered.
-    std::vector<std::string> Asked() const
-    {
-        std::vector<std::string> asked;
-        for (const std::string& entry : platform_.log)
-            if (entry != "unscripted")
-                asked.push_back(entry);
-        return asked;
-    }
+    std::vector<std::string> Asked() const { return platform_.Asked(); }
 
     Document document_;
     ScriptedPlatform platform_;

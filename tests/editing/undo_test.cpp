@@ -17,10 +17,10 @@
 #include "model/outline_walk.h"
 #include "model/text_ops.h"
 #include "source/source_writer.h"
+#include "support/seeded_random.h"
 
 #include <cstdlib>
 #include <functional>
-#include <random>
 #include <sstream>
 
 namespace zov {
@@ -309,14 +309,9 @@ TEST_F(Undo, OpenWindowsFollowTheSteps)
 // before each, down to the first; redoing them gives each text after, up to the last.
 TEST_F(Undo, ARandomThousandOperationsAreTakenBackAndMadeAgain)
 {
-    unsigned seed = 20240611;
-    if (const char* chosen = std::getenv("ZOV_UNDO_SEED"))
-        seed = static_cast<unsigned>(std::strtoul(chosen, nullptr, 10));
-    SCOPED_TRACE("seed " + std::to_string(seed) + " (ZOV_UNDO_SEED repeats it)");
-    std::mt19937 random(seed);
-    const auto below = [&](std::size_t n) {
-        return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
-    };
+    test::SeededRandom random(20240611);
+    SCOPED_TRACE(random.Trace());
+    const auto below = [&](std::size_t n) { return random.Below(n); };
     test::Put("other.95a", "[SUBJ] Inserted\n  [HINT] Inside\n    `>> i\n"
                            "[INFO] -\n  `publisher=Elsewhere\n");
     Load(kOutline);

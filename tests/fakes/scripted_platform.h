@@ -25,6 +25,15 @@ public:
     std::deque<std::optional<FontRecord>> fonts; // nullopt: Cancel
 
     std::vector<std::string> log;
+    // What was asked, without the notes of questions left unanswered.
+    std::vector<std::string> Asked() const
+    {
+        std::vector<std::string> asked;
+        for (const std::string& entry : log)
+            if (entry != "unscripted")
+                asked.push_back(entry);
+        return asked;
+    }
     std::vector<Owner> owners; // of every question, in order
     std::vector<InputRequest> inputRequests;
     std::vector<HunkRequest> hunkRequests;

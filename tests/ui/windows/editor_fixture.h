@@ -154,15 +154,7 @@ protected:
         }
     }
 
-    // What the platform was asked, without the notes of questions left unanswered.
-    std::vector<std::string> Asked() const
-    {
-        std::vector<std::string> asked;
-        for (const std::string& entry : platform_.log)
-            if (entry != "unscripted")
-                asked.push_back(entry);
-        return asked;
-    }
+    std::vector<std::string> Asked() const { return platform_.Asked(); }
 
     ScriptedPlatform platform_;
     zov::test::MemorySettings settings_;

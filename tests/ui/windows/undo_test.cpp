@@ -3,6 +3,7 @@
 #include "editor_fixture.h"
 
 #include "model/outline_walk.h"
+#include "support/seeded_random.h"
 #include "ui/dialogs/latin1_entry.h"
 #include "ui/hint_text_edit.h"
 #include "ui/hint_window.h"
@@ -17,7 +18,6 @@
 
 #include <cstdlib>
 #include <map>
-#include <random>
 #include <sstream>
 
 namespace zov::ui {
@@ -262,14 +262,9 @@ TEST_F(UndoWindows, ADeletedLinkTargetAsksAndComesBack)
 // last.
 TEST_F(UndoWindows, ARandomThousandCommandsThroughTheWindows)
 {
-    unsigned seed = 77;
-    if (const char* chosen = std::getenv("ZOV_UNDO_SEED"))
-        seed = static_cast<unsigned>(std::strtoul(chosen, nullptr, 10));
-    SCOPED_TRACE("seed " + std::to_string(seed) + " (ZOV_UNDO_SEED repeats it)");
-    std::mt19937 random(seed);
-    const auto below = [&](std::size_t n) {
-        return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
-    };
+    zov::test::SeededRandom random(77);
+    SCOPED_TRACE(random.Trace());
+    const auto below = [&](std::size_t n) { return random.Below(n); };
     settings_.values["Cascade"] = "Off";
     Start();
     Load(kOutline);
