@@ -464,6 +464,10 @@ void OutlineDock::OutlineChanged()
         return;
     }
     model_->Sync();
+    // A window opened by the change (a new hunk's) came forward before its row was there. The
+    // user's own choice of row stays while the tree has the focus.
+    if (!tree_->hasFocus())
+        SelectRowOf(frame_.mdiArea()->activeSubWindow());
 }
 
 void OutlineDock::CatchUp()

@@ -242,6 +242,14 @@ TEST_F(Tools, ARowOpensItsWindowAndTheActiveWindowsRowIsTheSelectedOne)
     EXPECT_EQ(CurrentRow(), Tree().IndexOf(garden));
     EXPECT_TRUE(Expanded(At({0})));
 
+    // A new hunk's window comes forward before its row is there: the row is selected once it is.
+    platform_.inputs.push_back(Typed("Shed"));
+    Trigger(kAddSubject);
+    Hunk& shed = At({0, 1, 1});
+    ASSERT_EQ(shed.title, "Shed");
+    ASSERT_NE(shed.window(), nullptr);
+    EXPECT_EQ(CurrentRow(), Tree().IndexOf(shed));
+
     // What Links Here from the tree asks about the current row.
     Key(Qt::Key_F6);
     TreeView().setCurrentIndex(Tree().IndexOf(door));
