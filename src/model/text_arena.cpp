@@ -12,7 +12,6 @@ std::string_view TextArena::Store(std::string_view text)
         // A line larger than a block gets a block of its own; the current one stays in use.
         const std::size_t size = text.size() > kBlock / 4 ? text.size() : kBlock;
         blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
-        held_ += size;
         char* block = blocks_.back().get();
         if (size != kBlock) {
             std::memcpy(block, text.data(), text.size());
@@ -26,14 +25,6 @@ std::string_view TextArena::Store(std::string_view text)
     free_ += text.size();
     left_ -= text.size();
     return {at, text.size()};
-}
-
-void TextArena::Clear()
-{
-    blocks_.clear();
-    free_ = nullptr;
-    left_ = 0;
-    held_ = 0;
 }
 
 } // namespace zov

@@ -19,18 +19,14 @@ public:
     TextArena(TextArena&&) noexcept = default;
     TextArena& operator=(TextArena&&) noexcept = default;
 
-    // A copy of the text that lives as long as the arena (or until Clear).
+    // A copy of the text that lives as long as the arena.
     std::string_view Store(std::string_view text);
-    // Gives every block back: nothing stored before may be used any more.
-    void Clear();
-    std::size_t BytesHeld() const { return held_; }
 
 private:
     static constexpr std::size_t kBlock = 1 << 20;
     std::vector<std::unique_ptr<char[]>> blocks_;
     char* free_ = nullptr;
     std::size_t left_ = 0;
-    std::size_t held_ = 0;
 };
 
 } // namespace zov

@@ -84,10 +84,16 @@ std::string RandomSuffix()
 
 // A new file under `base` + ".zovtmp", or that with a random ending when the name is taken:
 // never an existing name, never through a symbolic link. Returns the descriptor.
+// A name too long for the endings is shortened first, so that a file whose name is near the
+// longest allowed can still be written.
 int CreateExclusive(const std::string& base, unsigned mode, std::string& name, int& error)
 {
+    constexpr std::size_t kLongestStem = 255 - std::char_traits<char>::length(".zovtmp.12345678");
+    const std::size_t slash = base.rfind('/');
+    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+    const std::string stem = base.substr(0, start + std::min(base.size() - start, kLongestStem));
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = base + ".zovtmp";
+        name = stem + ".zovtmp";
         if (attempt > 0)
             name += "." + RandomSuffix();
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
@@ -191,10 +197,19 @@ SafeFile::SafeFile(std::string path, SafeFileOptions options)
     : path_(std::move(path)), buffer_(std::make_unique<Buffer>(options.failAfter)),
       stream_(std::make_unique<std::ostream>(buffer_.get()))
 {
-    target_ = FollowLinks(path_);
+    // What the path leads to, every link followed by the system: a device, a FIFO or a pipe
+    // (/dev/stdout) is written where it stands.
     struct stat status
     {
     };
+    if (::stat(path_.c_str(), &status) == 0 && !S_ISREG(status.st_mode) &&
+        !S_ISDIR(status.st_mode)) {
+        target_ = path_;
+        OpenDirect(S_ISFIFO(status.st_mode));
+        buffer_->Attach(fd_);
+        return;
+    }
+    target_ = FollowLinks(path_);
     if (::lstat(target_.c_str(), &status) == 0) {
         if (S_ISDIR(status.st_mode))
             Throw(Step::Create, path_, EISDIR);
@@ -208,10 +223,7 @@ SafeFile::SafeFile(std::string path, SafeFileOptions options)
             owner_ = status.st_uid;
             group_ = status.st_gid;
         } else {
-            direct_ = true;
-            fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-            if (fd_ < 0)
-                Throw(Step::Create, path_, errno);
+            OpenDirect(S_ISFIFO(status.st_mode));
         }
     } else if (errno != ENOENT) {
         Throw(Step::Create, path_, errno);
@@ -228,6 +240,24 @@ SafeFile::~SafeFile()
         ::close(fd_);
     if (!temporary_.empty())
         ::unlink(temporary_.c_str());
+}
+
+// Without waiting: a FIFO that no process reads from is a failure, not a wait for ever. The
+// writes then wait as usual while the reader catches up.
+void SafeFile::OpenDirect(bool fifo)
+{
+    direct_ = true;
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0 && fifo && errno == ENXIO)
+        throw SourceError(Step::Create, path_, "no process reads from it");
+    if (fd_ < 0)
+        Throw(Step::Create, path_, errno);
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        ::close(std::exchange(fd_, -1));
+        Throw(Step::Create, path_, error);
+    }
 }
 
 void SafeFile::CreateTemporary()

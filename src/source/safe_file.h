@@ -24,7 +24,9 @@ struct SafeFileOptions
 //
 // - A symbolic link is followed: the file it leads to is the one replaced.
 // - The new file keeps the permissions (and, where allowed, the owner) of the one it replaces.
-// - A target that is no regular file (a device, a FIFO) is written to directly.
+// - A target that is no regular file (a device, a FIFO, a pipe such as /dev/stdout) is
+//   written to directly; a FIFO that no process reads from is refused rather than waited for.
+// - A name too long for the temporary file's ending gets a shortened temporary name.
 // - A regular file that the user may not write (no write permission, or no write bit at all,
 //   which stops the superuser too) is refused, never replaced.
 // - A file with several hard links is replaced under the name written; its other names keep
@@ -59,6 +61,7 @@ public:
 private:
     class Buffer;
 
+    void OpenDirect(bool fifo);
     void CreateTemporary();
     void ReplaceKeepingBackup(const std::string& backupPath);
 

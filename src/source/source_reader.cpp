@@ -377,7 +377,7 @@ void SourceReader::AddPathEntry(LinkPath& path, std::string_view content)
     path.entries.push_back(value);
 }
 
-// Every path runs from the document's root; an entry that is no valid position, or that
+// Every path runs from where PathStart says; an entry that is no valid position, or that
 // reaches a text line, leaves the link without target.
 void SourceReader::ResolveLinks()
 {

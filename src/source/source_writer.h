@@ -12,13 +12,13 @@ class Document;
 class Hunk;
 class LinkHunk;
 
-// Writes hunks as source text: a header line per hunk, its payload and its members one level
-// deeper, lines ending with CR LF. Link paths are counted from the document's root; a link
-// whose target is not in that outline writes no path.
 // Lines that stand in for the members of hunks whose members are text lines only (what an open
 // window holds and has not stored), by hunk.
 using UnstoredTexts = std::unordered_map<const Hunk*, std::vector<std::string>>;
 
+// Writes hunks as source text: a header line per hunk, its payload and its members one level
+// deeper, lines ending with CR LF. Link paths are counted from the document's root; a link
+// whose target is not in that outline writes no path.
 class SourceWriter
 {
 public:

@@ -5,13 +5,15 @@
 #include "source/safe_file.h"
 #include "source/source_error.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <thread>
+#include <iterator>
 
 namespace zov {
 namespace {
@@ -205,15 +207,52 @@ TEST_F(SafeFiles, DevicesAreWrittenDirectlyAndStayDevices)
     EXPECT_EQ(Picture(folder_.path()), "full character device 0644\nnull character device 0644\n");
 }
 
-TEST_F(SafeFiles, AFifoIsWrittenDirectly)
+// What a descriptor holds once its writer has gone.
+std::string Drain(int fd)
 {
-    ASSERT_EQ(::mkfifo(At("pipe").c_str(), 0600), 0);
     std::string received;
-    std::thread reader([&] { received = Slurp(At("pipe")); });
-    WriteFileSafely(At("pipe").string(), "through the pipe");
-    reader.join();
-    EXPECT_EQ(received, "through the pipe");
-    EXPECT_EQ(Picture(folder_.path()), "pipe fifo 0600\n");
+    char chunk[256];
+    for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) > 0;)
+        received.append(chunk, static_cast<std::size_t>(got));
+    ::close(fd);
+    return received;
+}
+
+// A FIFO and a pipe reached through /dev/fd are written where they stand; a FIFO with no
+// reader is refused at once instead of hanging the program.
+TEST_F(SafeFiles, FifosAndPipesAreWrittenDirectlyAndNeverWaitedForWithoutAReader)
+{
+    const std::string fifo = At("fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    try {
+        WriteFileSafely(fifo, "nobody listens");
+        ADD_FAILURE() << "a FIFO without a reader was written";
+    } catch (const SourceError& failure) {
+        EXPECT_EQ(std::string(failure.what()),
+                  "cannot write '" + fifo + "': no process reads from it");
+    }
+
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    WriteFileSafely(fifo, "through the FIFO");
+    ::fcntl(reader, F_SETFL, 0);
+    EXPECT_EQ(Drain(reader), "through the FIFO");
+
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    WriteFileSafely("/dev/fd/" + std::to_string(ends[1]), "through the pipe");
+    ::close(ends[1]);
+    EXPECT_EQ(Drain(ends[0]), "through the pipe");
+    EXPECT_EQ(Picture(folder_.path()), "fifo fifo 0600\n");
+}
+
+TEST_F(SafeFiles, ANameNearTheLongestAllowedIsWrittenAndReplaced)
+{
+    const fs::path path = At(std::string(251, 'n') + ".95a");
+    WriteFileSafely(path.string(), "first");
+    WriteFileSafely(path.string(), "second");
+    EXPECT_EQ(Slurp(path), "second");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(SafeFiles, AnExceptionOfTheWriterLeavesNoTrace)
