@@ -50,19 +50,22 @@ void Document::ReplaceRoot(std::unique_ptr<Hunk> newRoot)
     std::size_t count = root ? DiscardWindows(*root) : 0;
     for (std::size_t i = 0; i < detached_.size(); ++i)
         count += DiscardWindows(*detached_[i]);
-    auto remains = std::make_unique<Remains>();
-    remains->texts = std::move(texts);
-    remains->root = std::move(root);
-    remains->detached = std::move(detached_);
+    Remains remains{std::move(texts), std::move(root), std::move(detached_)};
     texts = TextArena();
     detached_.clear();
     root = std::move(newRoot);
     ++outlineNumber_;
     if (count < kDisposeAside)
         return; // small enough to go at once
-    if (disposal_.joinable())
-        disposal_.join();
-    disposal_ = std::thread([gone = std::move(remains)]() mutable { gone.reset(); });
+    try {
+        auto aside = std::make_unique<Remains>(std::move(remains));
+        if (disposal_.joinable())
+            disposal_.join();
+        disposal_ = std::thread([gone = std::move(aside)]() mutable { gone.reset(); });
+    } catch (const std::exception&) {
+        // No memory or no thread to spare (the outline may be replaced because memory ran
+        // out): it goes here and now, at the end of this call or with the failed thread.
+    }
 }
 
 void Document::KeepDetached(std::unique_ptr<Hunk> hunk)

@@ -77,18 +77,24 @@ Hunk::~Hunk()
         window_ = nullptr;
         open->HunkDestroyed();
     }
-    // The subtree goes without recursion, however deep the outline: every member hunk is taken
-    // out first, and destroyed only once its own member hunks are taken out too.
-    std::vector<std::unique_ptr<Hunk>> pending;
-    for (Member& member : members_)
-        if (auto child = member.TakeHunk())
-            pending.push_back(std::move(child));
-    while (!pending.empty()) {
-        std::unique_ptr<Hunk> next = std::move(pending.back());
-        pending.pop_back();
-        for (Member& member : next->members_)
-            if (auto child = member.TakeHunk())
-                pending.push_back(std::move(child));
+    // The subtree goes without recursion, however deep the outline, and without asking for
+    // memory, which may have run out: every member hunk is taken out first, and destroyed only
+    // once its own member hunks are taken out too. The hunks waiting their turn are chained
+    // through their parent links, each to the next one waiting.
+    Hunk* pending = nullptr;
+    const auto wait = [&pending](Hunk& hunk) {
+        for (Member& member : hunk.members_)
+            if (Hunk* child = member.TakeHunk().release()) {
+                child->parent_ = pending;
+                pending = child;
+            }
+    };
+    wait(*this);
+    while (pending) {
+        std::unique_ptr<Hunk> next(pending);
+        pending = next->parent_;
+        next->parent_ = nullptr;
+        wait(*next);
     }
 }
 

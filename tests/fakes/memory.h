@@ -28,18 +28,18 @@ inline constexpr bool kUnderAddressSanitizer = true;
 inline constexpr bool kUnderAddressSanitizer = false;
 #endif
 
-// About `megabytes` MB of source text: one comment of very short lines, which the outline holds
-// in well over twice as much memory (each line's member alone is larger than the line).
+// About `megabytes` MB of source text: many small subjects, each with a comment of a few short
+// lines, which the outline holds in well over twice as much memory. So many hunks that an
+// outline given up is destroyed aside, on a thread of its own, when there is memory for one.
 inline void WriteBigSource(const std::filesystem::path& path, std::size_t megabytes)
 {
     std::ofstream out(path, std::ios::binary);
-    out << "[SUBJ] Big\n  [COMM] c\n";
-    const std::string line = "    `" + std::string(8, 'x') + "\n";
-    const std::string block = [&] {
-        std::string lines;
-        for (int i = 0; i < 1024; ++i)
-            lines += line;
-        return lines;
+    out << "[SUBJ] Big\n";
+    const std::string block = [] {
+        std::string hunks;
+        for (int i = 0; i < 256; ++i)
+            hunks += "  [SUBJ] s\n    [COMM] c\n      `xxxxxxxx\n      `xxxxxxxx\n";
+        return hunks;
     }();
     for (std::size_t written = 0; written < megabytes << 20; written += block.size())
         out << block;

@@ -1,6 +1,7 @@
 #include "commands.h"
 #include "load.h"
 
+#include <exception>
 #include <iostream>
 #include <new>
 
@@ -14,6 +15,8 @@ int main(int argc, char** argv)
         status = zov::cli::RunZovsrc(args, std::cout, std::cerr);
     } catch (const std::bad_alloc&) {
         return zov::cli::Fail(std::cerr, "out of memory");
+    } catch (const std::exception& failure) {
+        return zov::cli::Fail(std::cerr, failure.what()); // a fault of the system, not the file's
     }
     std::cout.flush();
     if (!std::cout)
