@@ -298,15 +298,8 @@ void MainWindow::FillRecentFiles()
         entry->setObjectName(QStringLiteral("recentFile%1").arg(i + 1));
         fileMenu_->insertAction(exit, entry);
         const std::string path = files[i];
-        connect(entry, &QAction::triggered, this, [this, path] {
-            try {
-                commands_.OpenRecent(path);
-                FollowOutline();
-                emit OutlineChanged();
-            } catch (const std::exception& failure) {
-                Fatal(failure.what());
-            }
-        });
+        connect(entry, &QAction::triggered, this,
+                [this, path] { RunCommand([this, &path] { commands_.OpenRecent(path); }); });
         recentFileActions_.push_back(entry);
     }
     if (!files.empty())
@@ -315,9 +308,14 @@ void MainWindow::FillRecentFiles()
 
 void MainWindow::Dispatch(int command)
 {
+    RunCommand([this, command] { Offer(command); });
+}
+
+void MainWindow::RunCommand(const std::function<void()>& run)
+{
     try {
         FollowOutline();
-        Offer(command);
+        run();
         FollowOutline();
         emit OutlineChanged();
     } catch (const std::exception& failure) {
@@ -441,7 +439,6 @@ void MainWindow::ShowProblems()
     }
     problemsDock_->show();
     problemsDock_->raise();
-    problemsDock_->Refresh();
     problemsDock_->list()->setFocus();
 }
 

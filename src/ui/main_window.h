@@ -110,6 +110,8 @@ private:
     void Redo();
     // A new outline has none of the old one's steps.
     void FollowOutline();
+    // A command's work, then the tools are told; an exception is fatal.
+    void RunCommand(const std::function<void()>& run);
     // `modified` as the undo stack and the changes outside it say.
     void FollowUndoStack();
     void ShowUndoTexts();

@@ -29,9 +29,11 @@ ProblemsDock::ProblemsDock(MainWindow& frame)
     pending_->setInterval(0);
     connect(pending_, &QTimer::timeout, this, &ProblemsDock::Refresh);
     connect(list_, &QAbstractItemView::activated, this, &ProblemsDock::Activate);
+    // Shown again after changes, the list is made once the events of the moment are handled,
+    // together with any change they bring.
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible && stale_)
-            Refresh();
+            pending_->start();
     });
 }
 

@@ -328,7 +328,9 @@ TEST_F(Tools, TheProblemsListIsTheCheckOfEveryHunkAndFollowsTheOutline)
     ProblemsDock* problems = frame().problemsDock();
     ASSERT_TRUE(problems);
     EXPECT_EQ(Focused(), problems->list());
-    EXPECT_EQ(problems->Entries(), expected);
+    // Made once the events of the moment are handled.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return problems->Entries() == expected; }))
+        << problems->Entries().join(u'\n').toStdString();
 
     // Named, the comment has no problem left; the list follows once the events are handled.
     Hunk& root = *document().root;
