@@ -28,19 +28,19 @@ constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 std::atomic<bool> gInside{false};
 std::atomic<bool> gNoBoxes{false};
 pthread_t gGuiThread;
-pthread_t gHandling; // the thread whose failure is being handled
+std::atomic<pthread_t> gHandling{}; // the thread whose failure is being handled
 
 void OnFatalSignal(int signal, siginfo_t* info, void*)
 {
     if (gInside.exchange(true)) {
         // A failure of the handler itself ends at once; one on another thread waits for the
         // handler, which ends the process.
-        if (pthread_equal(pthread_self(), gHandling) != 0)
+        if (pthread_equal(pthread_self(), gHandling.load()) != 0)
             std::_Exit(1);
         for (;;)
             pause();
     }
-    gHandling = pthread_self();
+    gHandling.store(pthread_self());
     const auto address = reinterpret_cast<std::uintptr_t>(info ? info->si_addr : nullptr);
     const bool mayShowBoxes = pthread_equal(pthread_self(), gGuiThread) != 0 && !gNoBoxes;
     if (Handler())

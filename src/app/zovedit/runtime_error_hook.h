@@ -9,8 +9,8 @@ namespace zov::app {
 // handler hears "Runtime error " SIGNAL " at " XXXX:XXXX and whether it may show message boxes,
 // then the program ends. Boxes are safe only on the GUI thread (the thread that installs the
 // hook) and only when no other failure is being handled; on any other thread the handler must
-// not touch the windows. The handler runs on a stack of its own, with a guard page, so that a
-// stack overflow reaches it too.
+// not touch the windows. On the GUI thread the handler runs on a stack of its own, with a guard
+// page, so that a stack overflow there reaches it too (other threads have no such stack).
 void InstallRuntimeErrorHook(std::function<void(const std::string&, bool mayShowBoxes)> handler);
 
 // The fatal signals get their default handling back; the handler is never called again.
