@@ -6,6 +6,7 @@
 #include "ui/hint_text_edit.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"
+#include "ui/text_edit_window.h"
 
 #include <QCloseEvent>
 #include <QListView>
@@ -180,6 +181,12 @@ bool HintWindow::HandleCommand(int command)
         }
     }
     return ContainerWindow::HandleCommand(command);
+}
+
+void HintWindow::ShowTextAt(std::size_t member, std::size_t offset, std::size_t length)
+{
+    if (hint() && !listing_->Ended())
+        SelectLoadedText(*text_, HintTextPosition(hint()->members(), member, offset), length);
 }
 
 std::size_t HintWindow::ReferencesThroughCaret() const

@@ -52,6 +52,7 @@ public:
     // The choice between sibling and child: child first for a link, sibling for the rest.
     TitleDialogForm NewHunkForm(bool forLink) const override;
     bool HandleCommand(int command) override;
+    void ShowTextAt(std::size_t member, std::size_t offset, std::size_t length) override;
 
     std::size_t ReferencesThroughCaret() const override;
     void InsertReferenceAtCaret() override;

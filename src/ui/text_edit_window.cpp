@@ -140,17 +140,8 @@ bool TextEditWindow::HandleCommand(int command)
 
 void TextEditWindow::ShowTextAt(std::size_t member, std::size_t offset, std::size_t length)
 {
-    if (!hunk())
-        return;
-    // The text as loaded from the lines: typing since may have moved it, so stay inside it.
-    const auto last =
-        static_cast<std::size_t>(std::max(0, edit_->document()->characterCount() - 1));
-    const std::size_t from = std::min(CommentTextPosition(hunk()->members(), member, offset), last);
-    QTextCursor caret(edit_->document());
-    caret.setPosition(static_cast<int>(from));
-    caret.setPosition(static_cast<int>(std::min(from + length, last)), QTextCursor::KeepAnchor);
-    edit_->setTextCursor(caret);
-    edit_->ensureCursorVisible();
+    if (hunk())
+        SelectLoadedText(*edit_, CommentTextPosition(hunk()->members(), member, offset), length);
 }
 
 QRect TextEditWindow::EditPlace(const QSize& client) const
@@ -168,6 +159,17 @@ void TextEditWindow::focusInEvent(QFocusEvent* event)
 {
     HunkWindowBase::focusInEvent(event);
     edit_->setFocus();
+}
+
+void SelectLoadedText(Latin1TextEdit& edit, std::size_t from, std::size_t length)
+{
+    const auto last = static_cast<std::size_t>(std::max(0, edit.document()->characterCount() - 1));
+    from = std::min(from, last);
+    QTextCursor caret(edit.document());
+    caret.setPosition(static_cast<int>(from));
+    caret.setPosition(static_cast<int>(std::min(from + length, last)), QTextCursor::KeepAnchor);
+    edit.setTextCursor(caret);
+    edit.ensureCursorVisible();
 }
 
 } // namespace zov::ui

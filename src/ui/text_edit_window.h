@@ -58,4 +58,8 @@ private:
     Latin1TextEdit* edit_;
 };
 
+// Selects `length` characters of the edit from position `from` of the text as it was loaded, and
+// brings them into view; typing since may have moved the text, so the selection stays inside it.
+void SelectLoadedText(Latin1TextEdit& edit, std::size_t from, std::size_t length);
+
 } // namespace zov::ui
