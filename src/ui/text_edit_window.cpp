@@ -107,6 +107,12 @@ void TextEditWindow::ApplyFont(const QFont& font)
     edit_->update();
 }
 
+void TextEditWindow::SetCaption(std::string_view caption)
+{
+    HunkWindowBase::SetCaption(caption);
+    edit_->setAccessibleName(ToQt(caption));
+}
+
 bool TextEditWindow::HandleCommand(int command)
 {
     switch (command) {

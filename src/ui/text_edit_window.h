@@ -23,6 +23,7 @@ public:
     // Stores the text; when it was edited since loading, the document is modified. Always may.
     bool MayClose() override;
     void ApplyFont(const QFont& font) override;
+    void SetCaption(std::string_view caption) override;
     // Rebuilds the hunk's lines from the text's hard lines, edited or not.
     bool CommitEdits() override;
     // The text anew from the hunk's lines.

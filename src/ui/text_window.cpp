@@ -62,6 +62,13 @@ void TextWindow::ApplyFont(const QFont& font)
     }
 }
 
+void TextWindow::SetCaption(std::string_view caption)
+{
+    TextEditWindow::SetCaption(caption);
+    for (Latin1TextEdit* edit : {wrapped_, unwrapped_})
+        edit->setAccessibleName(accessibleName());
+}
+
 bool TextWindow::EditedSinceLoad() const
 {
     return leftEdited_ || TextEditWindow::EditedSinceLoad();
