@@ -27,9 +27,6 @@ class HintWindow : public ContainerWindow
     Q_OBJECT
 
 public:
-    // Typing and pasting stop at this many characters; text loaded from the hint is never cut.
-    static constexpr int kTextLimit = 16383;
-
     HintWindow(HintHunk& hint, MainWindow& frame);
     ~HintWindow() override;
 
