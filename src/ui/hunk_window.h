@@ -15,6 +15,7 @@ class Hunk;
 
 namespace zov::ui {
 
+class ButtonStrip;
 class MainWindow;
 
 // The MDI child that shows one hunk: the base of every kind's window, and the window of the kinds
@@ -61,6 +62,9 @@ protected:
     MainWindow& frame() const { return frame_; }
     // What an editing command from this window works on; the window must show a hunk.
     EditContext Context();
+    // Browse for the file the shown hunk names; true when the user chose one, which is then
+    // stored and shown in the strip.
+    bool BrowseForNamedFile(ButtonStrip& strip);
 
 private:
     Hunk* hunk_;
