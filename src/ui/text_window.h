@@ -33,8 +33,6 @@ public:
 
     Latin1TextEdit* wrappedEdit() const { return wrapped_; }
     Latin1TextEdit* unwrappedEdit() const { return unwrapped_; }
-    QCheckBox* monospacedBox() const { return monospaced_; }
-    QCheckBox* wordWrappedBox() const { return wordWrapped_; }
 
 protected:
     // Above the check boxes, 30 pixels shorter than the client area.
