@@ -5,6 +5,12 @@
 #include "model/text_ops.h"
 
 namespace zov {
+namespace {
+
+constexpr std::string_view kReference = "HUNK\n";
+constexpr std::string_view kHintReference = ">> HUNK\n";
+
+} // namespace
 
 HintText BuildHintText(const Members& members)
 {
@@ -16,7 +22,7 @@ HintText BuildHintText(const Members& members)
     for (std::size_t i = 0; i < members.size(); ++i) {
         const Member& member = members[i];
         if (Hunk* hunk = member.hunk()) {
-            form.text += hunk->startsHint ? ">> HUNK\n" : "HUNK\n";
+            form.text += hunk->startsHint ? kHintReference : kReference;
             form.hunks.push_back(hunk);
             continue;
         }
@@ -34,6 +40,22 @@ HintText BuildHintText(const Members& members)
             form.text.push_back('\n');
     }
     return form;
+}
+
+std::size_t HintTextPosition(const Members& members, std::size_t member, std::size_t offset)
+{
+    // A text line keeps its length: the backslash that continues it becomes a blank, or the line
+    // break before a hunk. Every other line is followed by its line break.
+    std::size_t position = 0;
+    for (std::size_t i = 0; i < member && i < members.size(); ++i) {
+        if (const Hunk* hunk = members[i].hunk()) {
+            position += (hunk->startsHint ? kHintReference : kReference).size();
+            continue;
+        }
+        const std::string_view text = members[i].text();
+        position += text.size() + (text.ends_with('\\') ? 0 : 1);
+    }
+    return position + offset;
 }
 
 bool IsReferenceLine(std::string_view line, bool& startsHint)

@@ -25,6 +25,8 @@ struct HintText
     std::vector<Hunk*> hunks; // the embedded hunks, in order
 };
 HintText BuildHintText(const Members& members);
+// Where character `offset` of text line `member` stands in BuildHintText of the members.
+std::size_t HintTextPosition(const Members& members, std::size_t member, std::size_t offset);
 
 // Whether a line of the text form is a reference line, and whether it starts a hint.
 bool IsReferenceLine(std::string_view line, bool& startsHint);

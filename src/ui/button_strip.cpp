@@ -1,5 +1,6 @@
 #include "ui/button_strip.h"
 
+#include "editing/media_files.h"
 #include "ui/dialogs/dialog_units.h"
 #include "ui/latin1.h"
 
@@ -24,6 +25,12 @@ ButtonStrip::ButtonStrip(QWidget* window, const QString& what, std::string_view 
 void ButtonStrip::SetFileName(std::string_view fileName)
 {
     SetWindowText(fileName_, ToQt(fileName));
+}
+
+void ButtonStrip::ShowFileOf(Hunk& hunk)
+{
+    if (const std::string* file = NamedFile(hunk))
+        SetFileName(*file);
 }
 
 void ButtonStrip::ApplyFont(const QFont& font)

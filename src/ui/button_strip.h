@@ -7,6 +7,10 @@
 class QLabel;
 class QPushButton;
 
+namespace zov {
+class Hunk;
+}
+
 namespace zov::ui {
 
 // The strip along the bottom of the windows that name a file: "&Browse..." (control 103) and,
@@ -25,6 +29,8 @@ public:
     QLabel* fileNameText() const { return fileName_; }
 
     void SetFileName(std::string_view fileName);
+    // Shows the name of the file that the hunk names.
+    void ShowFileOf(Hunk& hunk);
     // The file-name text takes the font; the button keeps the platform's.
     void ApplyFont(const QFont& font);
     // Along the bottom of a client area `clientSize` large.

@@ -64,11 +64,6 @@ void ContainerWindow::SetCaption(std::string_view caption)
     list_->setAccessibleName(ToQt(caption));
 }
 
-TitleDialogForm ContainerWindow::NewHunkForm(bool) const
-{
-    return {};
-}
-
 bool ContainerWindow::HandleCommand(int command)
 {
     if (!hunk())

@@ -25,8 +25,6 @@ public:
 
     void ApplyFont(const QFont& font) override;
     void SetCaption(std::string_view caption) override;
-    // The plain form, for links as for the other kinds.
-    TitleDialogForm NewHunkForm(bool forLink) const override;
     bool HandleCommand(int command) override;
 
     void AppendEntry(std::string_view line) override;

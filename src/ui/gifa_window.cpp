@@ -135,17 +135,15 @@ void GifaWindow::LoadPicture()
 void GifaWindow::Reload()
 {
     if (GifaHunk* shown = gifa()) {
-        strip_->SetFileName(shown->pictureFile);
+        strip_->ShowFileOf(*shown);
         LoadPicture();
     }
 }
 
 void GifaWindow::Browse()
 {
-    if (!BrowseForNamedFile())
-        return;
-    strip_->SetFileName(gifa()->pictureFile);
-    LoadPicture();
+    if (BrowseForNamedFile(*strip_))
+        LoadPicture();
 }
 
 void GifaWindow::resizeEvent(QResizeEvent* event)

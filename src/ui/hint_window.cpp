@@ -6,6 +6,7 @@
 #include "ui/hint_text_edit.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"
+#include "ui/text_edit_window.h"
 
 #include <QCloseEvent>
 #include <QListView>
@@ -30,12 +31,7 @@ HintWindow::HintWindow(HintHunk& hint, MainWindow& frame)
     : ContainerWindow(hint, frame), text_(new HintTextEdit(this)),
       listing_(std::make_unique<HintListing>(hint, frame.document(), frame))
 {
-    text_->setObjectName(QStringLiteral("control_102"));
-    text_->setAccessibleName(ToQt(hint.title));
-    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text_->SetLimit(kTextLimit);
+    SetUpWindowText(*text_, ToQt(hint.title));
     // A tab is no plain text, so the hint's text never needs one: Tab goes to the list.
     text_->setTabChangesFocus(true);
     text_->setPlainText(ToQt(listing_->initialText()));
@@ -151,35 +147,14 @@ TitleDialogForm HintWindow::NewHunkForm(bool forLink) const
 
 bool HintWindow::HandleCommand(int command)
 {
-    if (text_->hasFocus()) {
-        switch (command) {
-        case kCut:
-            text_->cut();
-            return true;
-        case kCopy:
-            text_->copy();
-            return true;
-        case kPaste:
-            text_->paste();
-            return true;
-        case kDelete:
-            text_->textCursor().removeSelectedText();
-            return true;
-        case kUndo:
-            if (!text_->document()->isUndoAvailable())
-                break;
-            text_->undo();
-            return true;
-        case kRedo:
-            if (!text_->document()->isRedoAvailable())
-                break;
-            text_->redo();
-            return true;
-        default:
-            break;
-        }
-    }
-    return ContainerWindow::HandleCommand(command);
+    return (text_->hasFocus() && HandleTextCommand(*text_, command)) ||
+           ContainerWindow::HandleCommand(command);
+}
+
+void HintWindow::ShowTextAt(std::size_t member, std::size_t offset, std::size_t length)
+{
+    if (hint() && !listing_->Ended())
+        SelectLoadedText(*text_, HintTextPosition(hint()->members(), member, offset), length);
 }
 
 std::size_t HintWindow::ReferencesThroughCaret() const

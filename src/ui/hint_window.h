@@ -27,9 +27,6 @@ class HintWindow : public ContainerWindow
     Q_OBJECT
 
 public:
-    // Typing and pasting stop at this many characters; text loaded from the hint is never cut.
-    static constexpr int kTextLimit = 16383;
-
     HintWindow(HintHunk& hint, MainWindow& frame);
     ~HintWindow() override;
 
@@ -52,6 +49,7 @@ public:
     // The choice between sibling and child: child first for a link, sibling for the rest.
     TitleDialogForm NewHunkForm(bool forLink) const override;
     bool HandleCommand(int command) override;
+    void ShowTextAt(std::size_t member, std::size_t offset, std::size_t length) override;
 
     std::size_t ReferencesThroughCaret() const override;
     void InsertReferenceAtCaret() override;

@@ -3,8 +3,10 @@
 #include "editing/create.h"
 #include "editing/insert.h"
 #include "editing/links_here.h"
+#include "editing/media_files.h"
 #include "editing/rename.h"
 #include "model/hunk.h"
+#include "ui/button_strip.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"
 
@@ -76,6 +78,16 @@ void HunkWindowBase::ApplyFont(const QFont&) {}
 EditContext HunkWindowBase::Context()
 {
     return {frame_.document(), frame_.platform(), frame_, *this, *hunk_};
+}
+
+bool HunkWindowBase::BrowseForNamedFile(ButtonStrip& strip)
+{
+    if (!hunk_ ||
+        !BrowseForFile(*hunk_, frame_.document(), frame_.platform(), Owner::Of(this), frame_))
+        return false;
+    if (hunk_)
+        strip.ShowFileOf(*hunk_);
+    return true;
 }
 
 bool AddCommandKind(int command, HunkKind& kind)

@@ -15,17 +15,17 @@ class Hunk;
 
 namespace zov::ui {
 
+class ButtonStrip;
 class MainWindow;
 
-// The MDI child that shows one hunk: the base of every kind's window, and the window of the kinds
-// that have none of their own yet. The hunk and the window refer to each other; closing the
-// window leaves the hunk, destroying the hunk closes the window.
+// The MDI child that shows one hunk: the base of every kind's window, never a window of its own.
+// The hunk and the window refer to each other; closing the window leaves the hunk, destroying
+// the hunk closes the window.
 class HunkWindowBase : public QWidget, public HunkWindow, public CommandTarget
 {
     Q_OBJECT
 
 public:
-    HunkWindowBase(Hunk& hunk, MainWindow& frame);
     ~HunkWindowBase() override;
 
     // The hunk shown; null once the window's close was accepted or its hunk destroyed.
@@ -57,10 +57,15 @@ public:
     void CloseAsked();
 
 protected:
+    HunkWindowBase(Hunk& hunk, MainWindow& frame);
+
     void closeEvent(QCloseEvent* event) override;
     MainWindow& frame() const { return frame_; }
     // What an editing command from this window works on; the window must show a hunk.
     EditContext Context();
+    // Browse for the file the shown hunk names; true when the user chose one, which is then
+    // stored and shown in the strip.
+    bool BrowseForNamedFile(ButtonStrip& strip);
 
 private:
     Hunk* hunk_;

@@ -1,7 +1,6 @@
 #include "ui/hyper_png_window.h"
 
 #include "editing/create.h"
-#include "editing/media_files.h"
 #include "model/picture_hunks.h"
 #include "ui/button_strip.h"
 #include "ui/main_window.h"
@@ -49,16 +48,13 @@ void HyperPngWindow::resizeEvent(QResizeEvent* event)
 
 void HyperPngWindow::Reload()
 {
-    if (auto* picture = hunk_cast<HyperPngHunk>(hunk()))
-        strip_->SetFileName(picture->pictureFile);
+    if (hunk())
+        strip_->ShowFileOf(*hunk());
 }
 
 void HyperPngWindow::Browse()
 {
-    auto* picture = hunk_cast<HyperPngHunk>(hunk());
-    if (picture &&
-        BrowseForFile(*picture, frame().document(), frame().platform(), Owner::Of(this), frame()))
-        strip_->SetFileName(picture->pictureFile);
+    BrowseForNamedFile(*strip_);
 }
 
 } // namespace zov::ui

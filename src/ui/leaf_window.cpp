@@ -1,8 +1,5 @@
 #include "ui/leaf_window.h"
 
-#include "editing/media_files.h"
-#include "ui/main_window.h"
-
 namespace zov::ui {
 
 bool LeafWindow::HandleCommand(int command)
@@ -16,12 +13,6 @@ bool LeafWindow::HandleCommand(int command)
     default:
         return HunkWindowBase::HandleCommand(command);
     }
-}
-
-bool LeafWindow::BrowseForNamedFile()
-{
-    return hunk() &&
-           BrowseForFile(*hunk(), frame().document(), frame().platform(), Owner::Of(this), frame());
 }
 
 } // namespace zov::ui

@@ -14,10 +14,6 @@ public:
     using HunkWindowBase::HunkWindowBase;
 
     bool HandleCommand(int command) override;
-
-protected:
-    // Browse for the file the hunk names; true when the user chose one, which is then stored.
-    bool BrowseForNamedFile();
 };
 
 } // namespace zov::ui

@@ -50,15 +50,13 @@ void OverlayWindow::Reload()
 {
     if (OverlayHunk* shown = overlay()) {
         SetWindowText(targetText_, ToQt(TargetPointText(*shown)));
-        strip_->SetFileName(shown->pictureFile);
+        strip_->ShowFileOf(*shown);
     }
 }
 
 void OverlayWindow::Browse()
 {
-    if (BrowseForNamedFile())
-        if (OverlayHunk* shown = overlay())
-            strip_->SetFileName(shown->pictureFile);
+    BrowseForNamedFile(*strip_);
 }
 
 void OverlayWindow::ChangeTargetPoint()

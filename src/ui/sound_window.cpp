@@ -28,15 +28,13 @@ void SoundWindow::resizeEvent(QResizeEvent* event)
 
 void SoundWindow::Reload()
 {
-    if (auto* sound = hunk_cast<SoundHunk>(hunk()))
-        strip_->SetFileName(sound->soundFile);
+    if (hunk())
+        strip_->ShowFileOf(*hunk());
 }
 
 void SoundWindow::Browse()
 {
-    if (BrowseForNamedFile())
-        if (auto* sound = hunk_cast<SoundHunk>(hunk()))
-            strip_->SetFileName(sound->soundFile);
+    BrowseForNamedFile(*strip_);
 }
 
 } // namespace zov::ui

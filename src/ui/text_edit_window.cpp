@@ -23,12 +23,7 @@ TextEditWindow::TextEditWindow(Hunk& hunk, MainWindow& frame, Latin1TextEdit* ed
     : HunkWindowBase(hunk, frame), edit_(edit)
 {
     edit_->setParent(this);
-    edit_->setObjectName(QStringLiteral("control_102"));
-    edit_->setAccessibleName(ToQt(hunk.title));
-    edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    edit_->SetLimit(kTextLimit);
+    SetUpWindowText(*edit_, ToQt(hunk.title));
     setFocusProxy(edit_);
     Load();
 }
@@ -107,50 +102,21 @@ void TextEditWindow::ApplyFont(const QFont& font)
     edit_->update();
 }
 
+void TextEditWindow::SetCaption(std::string_view caption)
+{
+    HunkWindowBase::SetCaption(caption);
+    edit_->setAccessibleName(ToQt(caption));
+}
+
 bool TextEditWindow::HandleCommand(int command)
 {
-    switch (command) {
-    case kCut:
-        edit_->cut();
-        return true;
-    case kCopy:
-        edit_->copy();
-        return true;
-    case kPaste:
-        edit_->paste();
-        return true;
-    case kDelete:
-        edit_->textCursor().removeSelectedText();
-        return true;
-    case kUndo:
-        if (!edit_->hasFocus() || !edit_->document()->isUndoAvailable())
-            break;
-        edit_->undo();
-        return true;
-    case kRedo:
-        if (!edit_->hasFocus() || !edit_->document()->isRedoAvailable())
-            break;
-        edit_->redo();
-        return true;
-    default:
-        break;
-    }
-    return HunkWindowBase::HandleCommand(command);
+    return HandleTextCommand(*edit_, command) || HunkWindowBase::HandleCommand(command);
 }
 
 void TextEditWindow::ShowTextAt(std::size_t member, std::size_t offset, std::size_t length)
 {
-    if (!hunk())
-        return;
-    // The text as loaded from the lines: typing since may have moved it, so stay inside it.
-    const auto last =
-        static_cast<std::size_t>(std::max(0, edit_->document()->characterCount() - 1));
-    const std::size_t from = std::min(CommentTextPosition(hunk()->members(), member, offset), last);
-    QTextCursor caret(edit_->document());
-    caret.setPosition(static_cast<int>(from));
-    caret.setPosition(static_cast<int>(std::min(from + length, last)), QTextCursor::KeepAnchor);
-    edit_->setTextCursor(caret);
-    edit_->ensureCursorVisible();
+    if (hunk())
+        SelectLoadedText(*edit_, CommentTextPosition(hunk()->members(), member, offset), length);
 }
 
 QRect TextEditWindow::EditPlace(const QSize& client) const
@@ -168,6 +134,57 @@ void TextEditWindow::focusInEvent(QFocusEvent* event)
 {
     HunkWindowBase::focusInEvent(event);
     edit_->setFocus();
+}
+
+void SetUpWindowText(Latin1TextEdit& edit, const QString& name, bool wrapping)
+{
+    edit.setObjectName(QStringLiteral("control_102"));
+    edit.setAccessibleName(name);
+    edit.setLineWrapMode(wrapping ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    edit.setHorizontalScrollBarPolicy(wrapping ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit.SetLimit(TextEditWindow::kTextLimit);
+}
+
+bool HandleTextCommand(Latin1TextEdit& edit, int command)
+{
+    switch (command) {
+    case kCut:
+        edit.cut();
+        return true;
+    case kCopy:
+        edit.copy();
+        return true;
+    case kPaste:
+        edit.paste();
+        return true;
+    case kDelete:
+        edit.textCursor().removeSelectedText();
+        return true;
+    case kUndo:
+        if (!edit.hasFocus() || !edit.document()->isUndoAvailable())
+            return false;
+        edit.undo();
+        return true;
+    case kRedo:
+        if (!edit.hasFocus() || !edit.document()->isRedoAvailable())
+            return false;
+        edit.redo();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SelectLoadedText(Latin1TextEdit& edit, std::size_t from, std::size_t length)
+{
+    const auto last = static_cast<std::size_t>(std::max(0, edit.document()->characterCount() - 1));
+    from = std::min(from, last);
+    QTextCursor caret(edit.document());
+    caret.setPosition(static_cast<int>(from));
+    caret.setPosition(static_cast<int>(std::min(from + length, last)), QTextCursor::KeepAnchor);
+    edit.setTextCursor(caret);
+    edit.ensureCursorVisible();
 }
 
 } // namespace zov::ui

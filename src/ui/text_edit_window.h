@@ -23,6 +23,7 @@ public:
     // Stores the text; when it was edited since loading, the document is modified. Always may.
     bool MayClose() override;
     void ApplyFont(const QFont& font) override;
+    void SetCaption(std::string_view caption) override;
     // Rebuilds the hunk's lines from the text's hard lines, edited or not.
     bool CommitEdits() override;
     // The text anew from the hunk's lines.
@@ -57,5 +58,19 @@ private:
 
     Latin1TextEdit* edit_;
 };
+
+// Makes `edit` the text of a hunk window: control 102, named `name` for a screen reader, with the
+// vertical scroll bar always shown and typing stopping at TextEditWindow::kTextLimit. It wraps
+// at its width without a horizontal scroll bar, or, not `wrapping`, scrolls sideways as needed.
+void SetUpWindowText(Latin1TextEdit& edit, const QString& name, bool wrapping = true);
+
+// Cut, Copy, Paste and Delete on the edit's text, through the system clipboard; Undo and Redo too
+// while the edit has the focus and typing of its own to take back or make again. False for every
+// other command: it is the window's.
+bool HandleTextCommand(Latin1TextEdit& edit, int command);
+
+// Selects `length` characters of the edit from position `from` of the text as it was loaded, and
+// brings them into view; typing since may have moved the text, so the selection stays inside it.
+void SelectLoadedText(Latin1TextEdit& edit, std::size_t from, std::size_t length);
 
 } // namespace zov::ui

@@ -24,18 +24,11 @@ TextWindow::TextWindow(TextHunk& text, MainWindow& frame, Latin1TextEdit* wrappe
       wordWrapped_(new QCheckBox(QStringLiteral("Word-wrapped"), this))
 {
     // Both edits have the number 102; the one that does not wrap has a name of its own.
-    wrapped_->setObjectName(QStringLiteral("control_102"));
-    unwrapped_->setObjectName(QStringLiteral("unwrappedText"));
     for (Latin1TextEdit* edit : {wrapped_, unwrapped_}) {
         edit->setParent(this);
-        edit->setAccessibleName(accessibleName());
-        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        edit->SetLimit(kTextLimit);
+        SetUpWindowText(*edit, accessibleName(), edit == wrapped_);
     }
-    wrapped_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    wrapped_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    unwrapped_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    unwrapped_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    unwrapped_->setObjectName(QStringLiteral("unwrappedText"));
     (text.wordWrapped ? unwrapped_ : wrapped_)->hide();
 
     Number(monospaced_, 202);
@@ -60,6 +53,13 @@ void TextWindow::ApplyFont(const QFont& font)
         edit->setFont(used);
         edit->update();
     }
+}
+
+void TextWindow::SetCaption(std::string_view caption)
+{
+    TextEditWindow::SetCaption(caption);
+    for (Latin1TextEdit* edit : {wrapped_, unwrapped_})
+        edit->setAccessibleName(accessibleName());
 }
 
 bool TextWindow::EditedSinceLoad() const

@@ -24,6 +24,8 @@ public:
 
     // Both edits take the font, or the system's fixed-pitch font while the hunk is monospaced.
     void ApplyFont(const QFont& font) override;
+    // The caption names both edits.
+    void SetCaption(std::string_view caption) override;
     // Either edit, the one left by Word-wrapped included, was modified since loading.
     bool EditedSinceLoad() const override;
     // The check boxes, the edit shown and its text anew from the hunk.
@@ -31,8 +33,6 @@ public:
 
     Latin1TextEdit* wrappedEdit() const { return wrapped_; }
     Latin1TextEdit* unwrappedEdit() const { return unwrapped_; }
-    QCheckBox* monospacedBox() const { return monospaced_; }
-    QCheckBox* wordWrappedBox() const { return wordWrapped_; }
 
 protected:
     // Above the check boxes, 30 pixels shorter than the client area.

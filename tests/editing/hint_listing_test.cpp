@@ -55,6 +55,39 @@ TEST(HintText, TextFormOfTheMembers)
     EXPECT_EQ(BuildHintText(cut.members()).text, ">> cut before a hunk\nHUNK\nends in a piece ");
 }
 
+TEST(HintText, EveryCharacterOfTheTextLinesHasItsPlaceInTheText)
+{
+    // "HUNK" and ">> HUNK" stand for embedded hunks, every other entry for a text line.
+    const std::vector<std::vector<std::string>> rows = {
+        {">> first piece\\", "and the rest", ">> HUNK", ">> next"},
+        {"HUNK", "a\\", "HUNK", "b", " ", ">> HUNK", "c\\"},
+        {"one\\", "two\\", "three", "", ">> four"},
+    };
+    for (const auto& lines : rows) {
+        HintHunk hint;
+        for (const std::string& line : lines) {
+            if (line == "HUNK" || line == ">> HUNK")
+                AddTitled(hint, "hunk", line == ">> HUNK");
+            else
+                hint.AppendText(line);
+        }
+        const std::string text = BuildHintText(hint.members()).text;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (hint.members()[i].IsHunk())
+                continue;
+            std::string_view line = lines[i];
+            if (line.ends_with('\\'))
+                line.remove_suffix(1);
+            for (std::size_t k = 0; k < line.size(); ++k) {
+                SCOPED_TRACE(text + " @" + std::to_string(i) + "," + std::to_string(k));
+                const std::size_t at = HintTextPosition(hint.members(), i, k);
+                ASSERT_LT(at, text.size());
+                EXPECT_EQ(text[at], line[k]);
+            }
+        }
+    }
+}
+
 TEST(HintText, StoringFollowsTheReferenceLines)
 {
     struct Case

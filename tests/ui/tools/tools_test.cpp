@@ -4,6 +4,8 @@
 #include "editing/error_check.h"
 #include "ui/dialogs/latin1_entry.h"
 #include "ui/find_dialog.h"
+#include "ui/hint_text_edit.h"
+#include "ui/hint_window.h"
 #include "ui/latin1.h"
 #include "ui/outline_dock.h"
 #include "ui/problems_dock.h"
@@ -398,6 +400,21 @@ TEST_F(Tools, FindListsTheHitsAndOpensTheWindowAtOne)
     Key(Qt::Key_F, Qt::ControlModifier);
     EXPECT_FALSE(find->isVisible());
     EXPECT_FALSE(TextWindow(door).edit()->document()->isModified());
+
+    // A hit in a hint's text line is selected in the hint's text.
+    find->show();
+    find->kindBox()->setCurrentIndex(find->kindBox()->findText(QStringLiteral("Any kind")));
+    find->textField()->setText(QStringLiteral("stairs"));
+    find->findButton()->click();
+    ASSERT_EQ(find->HitTexts(), QStringList{QStringLiteral(
+                                    "Quest / Attic / Where is the lamp?: >> Under the stairs.")});
+    find->hitList()->setCurrentIndex(find->hitList()->model()->index(0, 0));
+    QTest::keyClick(find->hitList(), Qt::Key_Return);
+    Hunk& hint = At({2, 0});
+    ASSERT_NE(hint.window(), nullptr);
+    const QTextCursor hit = dynamic_cast<HintWindow&>(Open(hint)).text()->textCursor();
+    EXPECT_EQ(hit.selectedText(), QStringLiteral("stairs"));
+    EXPECT_EQ(hit.selectionStart(), 13); // ">> Under the "
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "editor_fixture.h"
 
+#include "ui/dialogs/latin1_entry.h"
+#include "ui/text_window.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -76,7 +79,7 @@ TEST_F(Rearrange, MovePlacesTheHunkAfterTheChosenEntry)
 
 TEST_F(Rearrange, RenameRedrawsTheLineAndTheCaptionAndKeepsTheSelection)
 {
-    Load("[SUBJ] Root\n  [SUBJ] A\n  [COMM] Note\n    `n\n");
+    Load("[SUBJ] Root\n  [SUBJ] A\n  [COMM] Note\n    `n\n  [TEXT] Plain\n    0 1\n    `p\n");
     HunkWindowBase& a = Open(At({0}));
     Click(*document().root, 0);
     platform_.inputs = {Typed("Renamed A")};
@@ -99,7 +102,15 @@ TEST_F(Rearrange, RenameRedrawsTheLineAndTheCaptionAndKeepsTheSelection)
     Trigger(kRenameHunk);
     EXPECT_EQ(note.subWindow()->windowTitle(), QStringLiteral("Renamed note"));
     EXPECT_EQ(ListWindow(*document().root).EntryText(1), QStringLiteral("COMM: Renamed note"));
+    EXPECT_EQ(TextWindow(At({1})).edit()->accessibleName(), QStringLiteral("Renamed note"));
     EXPECT_TRUE(document().modified);
+
+    // A text hunk's window names both its edits, the hidden one too.
+    auto& plain = dynamic_cast<ui::TextWindow&>(Open(At({2})));
+    platform_.inputs = {Typed("Renamed text")};
+    Trigger(kRenameHunk);
+    EXPECT_EQ(plain.wrappedEdit()->accessibleName(), QStringLiteral("Renamed text"));
+    EXPECT_EQ(plain.unwrappedEdit()->accessibleName(), QStringLiteral("Renamed text"));
 }
 
 TEST_F(Rearrange, PromoteMovesTheChildIntoTheOpenParentWindow)
