@@ -133,6 +133,18 @@ private:
     std::size_t digest_ = 0xcbf29ce484222325ULL;
 };
 
+bool LockSlot(int fd, int slot, short type)
+{
+    struct flock byte
+    {
+    };
+    byte.l_type = type;
+    byte.l_whence = SEEK_SET;
+    byte.l_start = slot;
+    byte.l_len = 1;
+    return ::fcntl(fd, F_OFD_SETLK, &byte) == 0;
+}
+
 std::string SlotName(int slot)
 {
     return slot == 0 ? "ZOV-RECOVERY.95a" : "ZOV-RECOVERY-" + std::to_string(slot + 1) + ".95a";
@@ -179,7 +191,8 @@ UnstoredTexts CollectUnstoredTexts(Document& document)
     return unstored;
 }
 
-RecoveryCopy::RecoveryCopy(const std::string& folder, SafeFileOptions options) : options_(options)
+RecoveryCopy::RecoveryCopy(const std::string& folder, SafeFileOptions options)
+    : folder_(folder), options_(options)
 {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
@@ -187,22 +200,34 @@ RecoveryCopy::RecoveryCopy(const std::string& folder, SafeFileOptions options) :
     const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         return;
+    lock_ = fd;
+    // A copy left in a later slot is found even when the first slots are free.
+    if (!TakeSlot(SlotFile::There) && !TakeSlot(SlotFile::Any)) {
+        ::close(fd);
+        lock_ = -1;
+    }
+}
+
+bool RecoveryCopy::TakeSlot(SlotFile file)
+{
     // A lock of the open file, not of the process: two editors in one process hold two slots.
     for (int slot = 0; slot < kSlots; ++slot) {
-        struct flock byte
-        {
-        };
-        byte.l_type = F_WRLCK;
-        byte.l_whence = SEEK_SET;
-        byte.l_start = slot;
-        byte.l_len = 1;
-        if (::fcntl(fd, F_OFD_SETLK, &byte) == 0) {
-            lock_ = fd;
-            path_ = (fs::path(folder) / SlotName(slot)).string();
-            return;
-        }
+        if (slot == slot_)
+            continue;
+        const std::string path = (fs::path(folder_) / SlotName(slot)).string();
+        std::error_code error;
+        const bool there = fs::exists(fs::symlink_status(path, error));
+        if ((file == SlotFile::There && !there))
+            continue;
+        if (!LockSlot(lock_, slot, F_WRLCK))
+            continue;
+        if (slot_ >= 0)
+            LockSlot(lock_, slot_, F_UNLCK);
+        slot_ = slot;
+        path_ = path;
+        return true;
     }
-    ::close(fd);
+    return false;
 }
 
 RecoveryCopy::~RecoveryCopy()

@@ -53,9 +53,9 @@ class RecoveryCopy
 public:
     static constexpr int kSlots = 16;
 
-    // Takes the first free slot, making the folder when it is missing. Without one (a folder
-    // that cannot be written, every slot held) there is no copy: Update and Remove do nothing
-    // and Left finds none.
+    // Takes a free slot that holds a copy, or else the first free slot, making the folder when it
+    // is missing. Without one (a folder that cannot be written, every slot held) there is no
+    // copy: Update and Remove do nothing and Left finds none.
     explicit RecoveryCopy(const std::string& folder, SafeFileOptions options = {});
     // Lets the slot go; the copy stays.
     ~RecoveryCopy();
@@ -81,8 +81,19 @@ public:
     void Restore(Document& document);
 
 private:
+    enum class SlotFile
+    {
+        There,
+        Any
+    };
+    // Takes the first free slot other than the one held whose copy is there when asked, and
+    // lets the one held go.
+    bool TakeSlot(SlotFile file);
+
+    std::string folder_;
     std::string path_;
-    int lock_ = -1;
+    int lock_ = -1; // the open lock file
+    int slot_ = -1;
     SafeFileOptions options_;
     std::optional<std::size_t> written_; // a digest of the text written last
 };

@@ -234,6 +234,26 @@ TEST_F(Recovery, EachRunningEditorHasASlotOfItsOwn)
     EXPECT_FALSE(nowhere.Left());
 }
 
+// Editor A holds the first slot, B the second; B is killed, A ends cleanly: the next editor
+// finds B's copy.
+TEST_F(Recovery, ACopyInALaterSlotIsFoundOnceItsSlotIsFree)
+{
+    const std::string secondPath = (folder_ / "ZOV-RECOVERY-2.95a").string();
+    auto a = std::make_unique<RecoveryCopy>(folder_.path().string());
+    {
+        RecoveryCopy b(folder_.path().string());
+        ASSERT_EQ(b.path(), secondPath);
+        b.Update(document_);
+    }
+    a->Remove();
+    a.reset();
+    RecoveryCopy next(folder_.path().string());
+    EXPECT_EQ(next.path(), secondPath);
+    EXPECT_TRUE(next.Left());
+    RecoveryCopy another(folder_.path().string()); // the copy is taken: the first free slot
+    EXPECT_EQ(another.path(), copyPath_);
+}
+
 TEST_F(Recovery, TheStartUpQuestion)
 {
     struct Case
