@@ -217,7 +217,7 @@ bool RecoveryCopy::TakeSlot(SlotFile file)
         const std::string path = (fs::path(folder_) / SlotName(slot)).string();
         std::error_code error;
         const bool there = fs::exists(fs::symlink_status(path, error));
-        if ((file == SlotFile::There && !there))
+        if ((file == SlotFile::There && !there) || (file == SlotFile::Missing && there))
             continue;
         if (!LockSlot(lock_, slot, F_WRLCK))
             continue;
@@ -305,16 +305,28 @@ void RecoveryCopy::Restore(Document& document)
             throw SourceError("cannot read '" + path_ + "': it is no recovery copy");
     } catch (const SourceError&) {
         document.ReplaceRoot(nullptr);
+        LeaveCopy();
         throw;
     } catch (const std::bad_alloc&) {
         document.ReplaceRoot(nullptr);
-        throw SourceError("cannot read '" + path_ + "': out of memory");
+        const std::string message = "cannot read '" + path_ + "': out of memory";
+        LeaveCopy();
+        throw SourceError(message);
     }
     document.fileName = std::move(note->fileName);
     document.outputName = std::move(note->outputName);
     document.headerName = std::move(note->headerName);
     document.modified = true;
     written_.reset();
+}
+
+void RecoveryCopy::LeaveCopy()
+{
+    written_.reset();
+    if (held() && !TakeSlot(SlotFile::Missing)) {
+        ::close(lock_);
+        lock_ = -1;
+    }
 }
 
 bool OfferRecovery(RecoveryCopy& copy, Document& document, Platform& platform, WindowHost& host)

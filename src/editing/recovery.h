@@ -77,18 +77,22 @@ public:
     // never had one. A copy older than its file holds nothing the file lacks: it goes.
     std::optional<LeftCopy> Left();
     // Reads the copy into the document: the outline with its info hunk, the three names as they
-    // were, `modified` set. Throws SourceError; the document then has no outline.
+    // were, `modified` set. Throws SourceError; the document then has no outline, and the copy
+    // stays where it is: this editor keeps its own copies in another slot that holds none, or
+    // keeps none when there is no such slot.
     void Restore(Document& document);
 
 private:
     enum class SlotFile
     {
         There,
+        Missing,
         Any
     };
-    // Takes the first free slot other than the one held whose copy is there when asked, and
-    // lets the one held go.
+    // Takes the first free slot other than the one held whose copy is there or missing as asked,
+    // and lets the one held go.
     bool TakeSlot(SlotFile file);
+    void LeaveCopy();
 
     std::string folder_;
     std::string path_;
