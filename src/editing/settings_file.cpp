@@ -1,6 +1,5 @@
 #include "editing/settings_file.h"
 
-#include "editing/app_settings.h"
 #include "source/source_error.h"
 
 #include <sys/stat.h>
@@ -138,8 +137,6 @@ std::string SettingsFile::Read(const std::string& key, const std::string& fallba
             }
         }
     }
-    if (found.size() > kSettingRoom)
-        found.resize(kSettingRoom);
     return found;
 }
 

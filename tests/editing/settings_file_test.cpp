@@ -84,7 +84,7 @@ TEST_F(SettingsFiles, WritesAtOnceAndKeepsTheLinesItDoesNotOwn)
     const std::string longValue(100, 'v');
     settings.Write("88a_Header", longValue);
     EXPECT_NE(Slurp(path_).find(longValue), std::string::npos); // written whole
-    EXPECT_EQ(settings.Read("88a_Header", ""), longValue.substr(0, 79));
+    EXPECT_EQ(settings.Read("88a_Header", ""), longValue);      // read whole
 }
 
 // A section written whole: its entries change at once, in their place; its comments, the
