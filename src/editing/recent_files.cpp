@@ -1,5 +1,7 @@
 #include "editing/recent_files.h"
 
+#include "editing/settings_file.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -12,13 +14,6 @@ void WriteRecentFiles(Settings& settings, const std::vector<std::string>& files)
     for (std::size_t i = 0; i < files.size(); ++i)
         entries.emplace_back("File" + std::to_string(i + 1), files[i]);
     settings.WriteSection(std::string(kRecentFilesSection), entries);
-}
-
-// The settings file trims the ends of a value and ends it at a line break.
-bool Storable(std::string_view absolutePath)
-{
-    return !absolutePath.empty() && absolutePath.find_first_of("\r\n") == std::string_view::npos &&
-           absolutePath.back() != ' ' && absolutePath.back() != '\t';
 }
 
 } // namespace
@@ -49,7 +44,7 @@ void AddRecentFile(Settings& settings, std::string_view path)
     if (path.empty())
         return;
     const std::string entry = RecentFilePath(path);
-    if (!Storable(entry))
+    if (!StorableValue(entry))
         return;
     std::vector<std::string> files = ReadRecentFiles(settings);
     std::erase(files, entry);

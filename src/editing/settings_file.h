@@ -5,9 +5,16 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zov {
+
+// Whether a line "key=value" gives the key and the value back as they are: a key holds no "=",
+// line break or blank at either end and does not begin with ";", "#" or "["; a value holds no
+// line break or blank at either end. An entry that would not is kept for the session only.
+bool StorableKey(std::string_view key);
+bool StorableValue(std::string_view value);
 
 // The settings file ZOV.INI: a plain INI file that a person can edit. The editor owns the keys of
 // its section [ZOVCompiler] and the entries of the sections it writes whole (WriteSection);
