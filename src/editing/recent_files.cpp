@@ -1,9 +1,9 @@
 #include "editing/recent_files.h"
 
+#include "editing/absolute_path.h"
 #include "editing/settings_file.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace zov {
 namespace {
@@ -17,15 +17,6 @@ void WriteRecentFiles(Settings& settings, const std::vector<std::string>& files)
 }
 
 } // namespace
-
-std::string RecentFilePath(std::string_view path)
-{
-    std::error_code error;
-    std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(path), error);
-    if (error)
-        return std::string(path);
-    return absolute.lexically_normal().string();
-}
 
 std::vector<std::string> ReadRecentFiles(Settings& settings)
 {
@@ -43,7 +34,7 @@ void AddRecentFile(Settings& settings, std::string_view path)
 {
     if (path.empty())
         return;
-    const std::string entry = RecentFilePath(path);
+    const std::string entry = AbsolutePath(path, PathForm::Normal);
     if (!StorableValue(entry))
         return;
     std::vector<std::string> files = ReadRecentFiles(settings);
@@ -56,7 +47,7 @@ void AddRecentFile(Settings& settings, std::string_view path)
 
 void RemoveRecentFile(Settings& settings, std::string_view path)
 {
-    const std::string entry = RecentFilePath(path);
+    const std::string entry = AbsolutePath(path, PathForm::Normal);
     std::vector<std::string> files = ReadRecentFiles(settings);
     if (std::erase(files, entry) != 0)
         WriteRecentFiles(settings, files);

@@ -1,5 +1,6 @@
 #include "editing/recovery.h"
 
+#include "editing/absolute_path.h"
 #include "editing/platform.h"
 #include "model/document.h"
 #include "model/outline_walk.h"
@@ -59,21 +60,13 @@ std::string Unescaped(std::string_view value)
     return plain;
 }
 
-// The file name as the copy keeps it: absolute, so that a start in another folder finds it.
-std::string AbsoluteFileName(const std::string& fileName)
-{
-    if (fileName.empty())
-        return fileName;
-    std::error_code error;
-    const fs::path absolute = fs::absolute(fs::path(fileName), error);
-    return error ? fileName : absolute.lexically_normal().string();
-}
-
 std::string Heading(const Document& document)
 {
     std::string heading(kSignature);
     heading += "\r\n";
-    heading += std::string(kFileKey) + Escaped(AbsoluteFileName(document.fileName)) + "\r\n";
+    // Absolute, so that a start in another folder finds the file.
+    heading +=
+        std::string(kFileKey) + Escaped(AbsolutePath(document.fileName, PathForm::Normal)) + "\r\n";
     heading += std::string(kOutputKey) + Escaped(document.outputName) + "\r\n";
     heading += std::string(kHeaderKey) + Escaped(document.headerName) + "\r\n";
     return heading;
