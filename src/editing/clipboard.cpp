@@ -11,10 +11,7 @@
 #include "source/source_writer.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <fstream>
 
 namespace zov {
 namespace {

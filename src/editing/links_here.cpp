@@ -5,8 +5,6 @@
 #include "model/document.h"
 #include "model/link_hunk.h"
 
-#include <algorithm>
-
 namespace zov {
 
 Hunk& LinksHereSubject(const EditContext& context)
