@@ -14,8 +14,6 @@ inline constexpr std::string_view kFontKey = "Font";
 inline constexpr std::string_view kHeaderKey = "88a_Header";
 inline constexpr std::string_view kDefaultCascade = "On";
 inline constexpr std::string_view kDefaultFont = "System,-13,700,0";
-// Every value is read into room for this many characters.
-inline constexpr std::size_t kSettingRoom = 79;
 
 // The key under which the output name of a source file is kept: its file-name part and
 // "_Output" ("_Output" alone for no file).

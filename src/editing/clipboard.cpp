@@ -1,5 +1,6 @@
 #include "editing/clipboard.h"
 
+#include "editing/absolute_path.h"
 #include "editing/delete.h"
 #include "editing/insert.h"
 #include "model/document.h"
@@ -10,16 +11,10 @@
 #include "source/source_writer.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 
 namespace zov {
 namespace {
-
-namespace fs = std::filesystem;
 
 // What the windows open inside the subtree edit goes into its hunks first, as before a save; a
 // hint's members are rebuilt before they are walked.
@@ -53,13 +48,6 @@ bool PositionsFromRoot(const Hunk& hunk, const Hunk& root, std::vector<std::size
     }
     std::reverse(positions.begin(), positions.end());
     return at == &root;
-}
-
-std::string Absolute(const std::string& path)
-{
-    std::error_code ignored;
-    const fs::path absolute = fs::absolute(path, ignored);
-    return absolute.empty() ? path : absolute.string();
 }
 
 } // namespace
@@ -120,7 +108,8 @@ CopyResult Copy(const EditContext& context)
     std::string reason;
     if (!WriteHunkFile(*copied, context.document.root.get(), kHunkClipboard, reason)) {
         context.platform.MessageBox(Owner::Of(&context.window),
-                                    "cannot write '" + Absolute(kHunkClipboard) + "': " + reason,
+                                    "cannot write '" + AbsolutePath(kHunkClipboard) +
+                                        "': " + reason,
                                     "Copy", Buttons::Ok, Icon::Stop);
         return CopyResult::Failed;
     }

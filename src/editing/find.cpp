@@ -29,26 +29,29 @@ std::size_t Search(std::string_view haystack, std::string_view needle, bool matc
 
 } // namespace
 
+std::string TitlePath(const Hunk& hunk, const Hunk* top)
+{
+    std::vector<const std::string*> titles;
+    for (const Hunk* at = &hunk; at; at = at == top ? nullptr : at->parent())
+        titles.push_back(&at->title);
+    std::string path;
+    for (auto title = titles.rbegin(); title != titles.rend(); ++title) {
+        if (!path.empty())
+            path += " / ";
+        path += **title;
+    }
+    return path;
+}
+
 std::vector<FindHit> FindInOutline(Hunk& top, const FindQuery& query)
 {
     std::vector<FindHit> hits;
     if (query.text.empty())
         return hits;
-    std::vector<std::string> titles; // the path down to the hunk being visited
-    ForEachHunk(top, [&](Hunk& hunk, std::size_t depth) {
-        titles.resize(depth);
-        titles.push_back(hunk.title);
+    ForEachHunk(top, [&](Hunk& hunk, std::size_t) {
         if (query.kind && hunk.kind() != *query.kind)
             return;
-        auto path = [&] {
-            std::string joined;
-            for (const std::string& title : titles) {
-                if (!joined.empty())
-                    joined += " / ";
-                joined += title;
-            }
-            return joined;
-        };
+        const auto path = [&] { return TitlePath(hunk, &top); };
         if (const std::size_t at = Search(hunk.title, query.text, query.matchCase);
             at != std::string_view::npos)
             hits.push_back({&hunk, FindHit::kTitle, at, path()});

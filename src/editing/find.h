@@ -29,6 +29,10 @@ struct FindHit
     std::string path;   // the titles from the top down to the hunk, joined by " / "
 };
 
+// The titles from `top` down to the hunk, joined by " / "; without `top`, from the top of the
+// hunk's chain of parents.
+std::string TitlePath(const Hunk& hunk, const Hunk* top = nullptr);
+
 // Every hit under `top` (itself included), hunk by hunk in document order: a hunk's title, then
 // its text lines, then the hunks inside it. An empty text finds nothing. Placeholder lines are no
 // text of the hunk's.

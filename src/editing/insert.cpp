@@ -1,5 +1,6 @@
 #include "editing/insert.h"
 
+#include "editing/absolute_path.h"
 #include "editing/document_commands.h"
 #include "model/document.h"
 #include "model/hint_hunk.h"
@@ -9,7 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
 namespace zov {
@@ -134,9 +134,7 @@ FileRead ReadWholeFile(const std::string& path, std::string& text, std::string& 
 
 std::string CannotReadMessage(const std::string& path, const std::string& reason)
 {
-    std::error_code ignored;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
-    return "cannot read '" + (absolute.empty() ? path : absolute.string()) + "': " + reason;
+    return "cannot read '" + AbsolutePath(path) + "': " + reason;
 }
 
 bool InsertFile(const EditContext& context, SubjectHunk& container)

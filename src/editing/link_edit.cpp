@@ -27,11 +27,9 @@ bool EditLinkTarget(LinkHunk& link, Document& document, Platform& platform, Owne
         return false;
     Hunk* before = link.target;
     link.SetTarget(hunks[static_cast<std::size_t>(answer.selection)], document);
-    if (before == link.target)
-        steps.ModifiedWithoutStep();
-    RecordValueChange(steps, "Edit Link", link, before, link.target, [](Hunk& hunk, Hunk* target) {
-        static_cast<LinkHunk&>(hunk).target = target;
-    });
+    RecordValueChange(
+        document, steps, "Edit Link", link, before, link.target,
+        [](Hunk& hunk, Hunk* target) { static_cast<LinkHunk&>(hunk).target = target; });
     return true;
 }
 

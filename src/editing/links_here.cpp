@@ -1,10 +1,9 @@
 #include "editing/links_here.h"
 
+#include "editing/find.h"
 #include "editing/link_queries.h"
 #include "model/document.h"
 #include "model/link_hunk.h"
-
-#include <algorithm>
 
 namespace zov {
 
@@ -13,20 +12,6 @@ Hunk& LinksHereSubject(const EditContext& context)
     std::size_t index = 0;
     Hunk* selected = SelectedChild(context, index);
     return selected ? *selected : context.shown;
-}
-
-std::string TitlePath(const Hunk& hunk)
-{
-    std::vector<const std::string*> titles;
-    for (const Hunk* at = &hunk; at; at = at->parent())
-        titles.push_back(&at->title);
-    std::string path;
-    for (auto title = titles.rbegin(); title != titles.rend(); ++title) {
-        if (!path.empty())
-            path += " / ";
-        path += **title;
-    }
-    return path;
 }
 
 void ShowLinksInto(Hunk& hunk, Document& document, Platform& platform, WindowHost& host,

@@ -17,9 +17,6 @@ inline constexpr const char* kLinksHereCaption = "What Links Here";
 // otherwise the hunk the window shows.
 Hunk& LinksHereSubject(const EditContext& context);
 
-// The titles from the top of the hunk's chain of parents down to it, joined by " / ".
-std::string TitlePath(const Hunk& hunk);
-
 // Lists the links under the root that lead to the hunk or into it, each as its path of titles;
 // the window of the one chosen opens. When there is none, a box says so.
 void ShowLinksInto(Hunk& hunk, Document& document, Platform& platform, WindowHost& host,

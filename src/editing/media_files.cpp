@@ -52,10 +52,7 @@ bool BrowseForFile(Hunk& hunk, Document& document, Platform& platform, Owner own
     if (!chosen)
         return false;
     std::string before = std::exchange(*file, std::move(*chosen));
-    document.modified = true;
-    if (before == *file)
-        steps.ModifiedWithoutStep();
-    RecordValueChange(steps, "Browse", hunk, std::move(before), *file,
+    RecordValueChange(document, steps, "Browse", hunk, std::move(before), *file,
                       [](Hunk& named, const std::string& name) { *NamedFile(named) = name; });
     return true;
 }

@@ -94,11 +94,8 @@ bool ChangeTarget(OverlayHunk& overlay, Document& document, Platform& platform, 
     const std::pair<std::int16_t, std::int16_t> before{overlay.targetX, overlay.targetY};
     overlay.targetX = x->value;
     overlay.targetY = y->value;
-    document.modified = true;
     const std::pair<std::int16_t, std::int16_t> after{overlay.targetX, overlay.targetY};
-    if (before == after)
-        steps.ModifiedWithoutStep();
-    RecordValueChange(steps, "Change Target", overlay, before, after,
+    RecordValueChange(document, steps, "Change Target", overlay, before, after,
                       [](Hunk& hunk, const std::pair<std::int16_t, std::int16_t>& point) {
                           auto& target = static_cast<OverlayHunk&>(hunk);
                           target.targetX = point.first;

@@ -1,7 +1,9 @@
 #include "editing/recent_files.h"
 
+#include "editing/absolute_path.h"
+#include "editing/settings_file.h"
+
 #include <algorithm>
-#include <filesystem>
 
 namespace zov {
 namespace {
@@ -14,23 +16,7 @@ void WriteRecentFiles(Settings& settings, const std::vector<std::string>& files)
     settings.WriteSection(std::string(kRecentFilesSection), entries);
 }
 
-// The settings file trims the ends of a value and ends it at a line break.
-bool Storable(std::string_view absolutePath)
-{
-    return !absolutePath.empty() && absolutePath.find_first_of("\r\n") == std::string_view::npos &&
-           absolutePath.back() != ' ' && absolutePath.back() != '\t';
-}
-
 } // namespace
-
-std::string RecentFilePath(std::string_view path)
-{
-    std::error_code error;
-    std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(path), error);
-    if (error)
-        return std::string(path);
-    return absolute.lexically_normal().string();
-}
 
 std::vector<std::string> ReadRecentFiles(Settings& settings)
 {
@@ -48,8 +34,8 @@ void AddRecentFile(Settings& settings, std::string_view path)
 {
     if (path.empty())
         return;
-    const std::string entry = RecentFilePath(path);
-    if (!Storable(entry))
+    const std::string entry = AbsolutePath(path, PathForm::Normal);
+    if (!StorableValue(entry))
         return;
     std::vector<std::string> files = ReadRecentFiles(settings);
     std::erase(files, entry);
@@ -61,7 +47,7 @@ void AddRecentFile(Settings& settings, std::string_view path)
 
 void RemoveRecentFile(Settings& settings, std::string_view path)
 {
-    const std::string entry = RecentFilePath(path);
+    const std::string entry = AbsolutePath(path, PathForm::Normal);
     std::vector<std::string> files = ReadRecentFiles(settings);
     if (std::erase(files, entry) != 0)
         WriteRecentFiles(settings, files);

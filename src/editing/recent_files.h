@@ -17,13 +17,10 @@ inline constexpr std::size_t kRecentFileCount = 8;
 // The list as the settings hold it: empty values and repeats left out, at most eight.
 std::vector<std::string> ReadRecentFiles(Settings& settings);
 
-// The file goes to the top of the list, as an absolute path, once; the ninth falls off. A path
-// that the list could not give back as it is (a line break in it, a blank at its end) stays out.
+// The file goes to the top of the list, as an absolute path without "." and "..", once; the
+// ninth falls off. A path that the list could not give back as it is (a line break in it, a
+// blank at its end) stays out.
 void AddRecentFile(Settings& settings, std::string_view path);
 void RemoveRecentFile(Settings& settings, std::string_view path);
-
-// The path under which a file stands in the list: absolute, with "." and ".." taken out; links
-// are not followed.
-std::string RecentFilePath(std::string_view path);
 
 } // namespace zov

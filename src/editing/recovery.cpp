@@ -1,5 +1,6 @@
 #include "editing/recovery.h"
 
+#include "editing/absolute_path.h"
 #include "editing/platform.h"
 #include "model/document.h"
 #include "model/outline_walk.h"
@@ -59,21 +60,13 @@ std::string Unescaped(std::string_view value)
     return plain;
 }
 
-// The file name as the copy keeps it: absolute, so that a start in another folder finds it.
-std::string AbsoluteFileName(const std::string& fileName)
-{
-    if (fileName.empty())
-        return fileName;
-    std::error_code error;
-    const fs::path absolute = fs::absolute(fs::path(fileName), error);
-    return error ? fileName : absolute.lexically_normal().string();
-}
-
 std::string Heading(const Document& document)
 {
     std::string heading(kSignature);
     heading += "\r\n";
-    heading += std::string(kFileKey) + Escaped(AbsoluteFileName(document.fileName)) + "\r\n";
+    // Absolute, so that a start in another folder finds the file.
+    heading +=
+        std::string(kFileKey) + Escaped(AbsolutePath(document.fileName, PathForm::Normal)) + "\r\n";
     heading += std::string(kOutputKey) + Escaped(document.outputName) + "\r\n";
     heading += std::string(kHeaderKey) + Escaped(document.headerName) + "\r\n";
     return heading;
@@ -133,6 +126,18 @@ private:
     std::size_t digest_ = 0xcbf29ce484222325ULL;
 };
 
+bool LockSlot(int fd, int slot, short type)
+{
+    struct flock byte
+    {
+    };
+    byte.l_type = type;
+    byte.l_whence = SEEK_SET;
+    byte.l_start = slot;
+    byte.l_len = 1;
+    return ::fcntl(fd, F_OFD_SETLK, &byte) == 0;
+}
+
 std::string SlotName(int slot)
 {
     return slot == 0 ? "ZOV-RECOVERY.95a" : "ZOV-RECOVERY-" + std::to_string(slot + 1) + ".95a";
@@ -179,7 +184,8 @@ UnstoredTexts CollectUnstoredTexts(Document& document)
     return unstored;
 }
 
-RecoveryCopy::RecoveryCopy(const std::string& folder, SafeFileOptions options) : options_(options)
+RecoveryCopy::RecoveryCopy(const std::string& folder, SafeFileOptions options)
+    : folder_(folder), options_(options)
 {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
@@ -187,22 +193,34 @@ RecoveryCopy::RecoveryCopy(const std::string& folder, SafeFileOptions options) :
     const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         return;
+    lock_ = fd;
+    // A copy left in a later slot is found even when the first slots are free.
+    if (!TakeSlot(SlotFile::There) && !TakeSlot(SlotFile::Any)) {
+        ::close(fd);
+        lock_ = -1;
+    }
+}
+
+bool RecoveryCopy::TakeSlot(SlotFile file)
+{
     // A lock of the open file, not of the process: two editors in one process hold two slots.
     for (int slot = 0; slot < kSlots; ++slot) {
-        struct flock byte
-        {
-        };
-        byte.l_type = F_WRLCK;
-        byte.l_whence = SEEK_SET;
-        byte.l_start = slot;
-        byte.l_len = 1;
-        if (::fcntl(fd, F_OFD_SETLK, &byte) == 0) {
-            lock_ = fd;
-            path_ = (fs::path(folder) / SlotName(slot)).string();
-            return;
-        }
+        if (slot == slot_)
+            continue;
+        const std::string path = (fs::path(folder_) / SlotName(slot)).string();
+        std::error_code error;
+        const bool there = fs::exists(fs::symlink_status(path, error));
+        if ((file == SlotFile::There && !there) || (file == SlotFile::Missing && there))
+            continue;
+        if (!LockSlot(lock_, slot, F_WRLCK))
+            continue;
+        if (slot_ >= 0)
+            LockSlot(lock_, slot_, F_UNLCK);
+        slot_ = slot;
+        path_ = path;
+        return true;
     }
-    ::close(fd);
+    return false;
 }
 
 RecoveryCopy::~RecoveryCopy()
@@ -280,16 +298,28 @@ void RecoveryCopy::Restore(Document& document)
             throw SourceError("cannot read '" + path_ + "': it is no recovery copy");
     } catch (const SourceError&) {
         document.ReplaceRoot(nullptr);
+        LeaveCopy();
         throw;
     } catch (const std::bad_alloc&) {
         document.ReplaceRoot(nullptr);
-        throw SourceError("cannot read '" + path_ + "': out of memory");
+        const std::string message = "cannot read '" + path_ + "': out of memory";
+        LeaveCopy();
+        throw SourceError(message);
     }
     document.fileName = std::move(note->fileName);
     document.outputName = std::move(note->outputName);
     document.headerName = std::move(note->headerName);
     document.modified = true;
     written_.reset();
+}
+
+void RecoveryCopy::LeaveCopy()
+{
+    written_.reset();
+    if (held() && !TakeSlot(SlotFile::Missing)) {
+        ::close(lock_);
+        lock_ = -1;
+    }
 }
 
 bool OfferRecovery(RecoveryCopy& copy, Document& document, Platform& platform, WindowHost& host)

@@ -53,9 +53,9 @@ class RecoveryCopy
 public:
     static constexpr int kSlots = 16;
 
-    // Takes the first free slot, making the folder when it is missing. Without one (a folder
-    // that cannot be written, every slot held) there is no copy: Update and Remove do nothing
-    // and Left finds none.
+    // Takes a free slot that holds a copy, or else the first free slot, making the folder when it
+    // is missing. Without one (a folder that cannot be written, every slot held) there is no
+    // copy: Update and Remove do nothing and Left finds none.
     explicit RecoveryCopy(const std::string& folder, SafeFileOptions options = {});
     // Lets the slot go; the copy stays.
     ~RecoveryCopy();
@@ -77,12 +77,27 @@ public:
     // never had one. A copy older than its file holds nothing the file lacks: it goes.
     std::optional<LeftCopy> Left();
     // Reads the copy into the document: the outline with its info hunk, the three names as they
-    // were, `modified` set. Throws SourceError; the document then has no outline.
+    // were, `modified` set. Throws SourceError; the document then has no outline, and the copy
+    // stays where it is: this editor keeps its own copies in another slot that holds none, or
+    // keeps none when there is no such slot.
     void Restore(Document& document);
 
 private:
+    enum class SlotFile
+    {
+        There,
+        Missing,
+        Any
+    };
+    // Takes the first free slot other than the one held whose copy is there or missing as asked,
+    // and lets the one held go.
+    bool TakeSlot(SlotFile file);
+    void LeaveCopy();
+
+    std::string folder_;
     std::string path_;
-    int lock_ = -1;
+    int lock_ = -1; // the open lock file
+    int slot_ = -1;
     SafeFileOptions options_;
     std::optional<std::size_t> written_; // a digest of the text written last
 };

@@ -1,10 +1,10 @@
 #include "editing/settings_file.h"
 
-#include "editing/app_settings.h"
 #include "source/source_error.h"
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -103,7 +103,24 @@ void AppendSectionHeader(std::vector<std::string>& lines, std::string_view secti
     lines.push_back("[" + std::string(section) + "]");
 }
 
+bool Blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
 } // namespace
+
+bool StorableKey(std::string_view key)
+{
+    return StorableValue(key) && key.find('=') == std::string_view::npos &&
+           (key.empty() || (key.front() != ';' && key.front() != '#' && key.front() != '['));
+}
+
+bool StorableValue(std::string_view value)
+{
+    return value.find_first_of("\r\n") == std::string_view::npos &&
+           (value.empty() || (!Blank(value.front()) && !Blank(value.back())));
+}
 
 std::string SettingsFile::DefaultPath()
 {
@@ -138,13 +155,15 @@ std::string SettingsFile::Read(const std::string& key, const std::string& fallba
             }
         }
     }
-    if (found.size() > kSettingRoom)
-        found.resize(kSettingRoom);
     return found;
 }
 
 void SettingsFile::Write(const std::string& key, const std::string& value)
 {
+    if (!StorableKey(key) || !StorableValue(value)) {
+        session_[Lower(key)] = value;
+        return;
+    }
     std::vector<std::string> lines;
     const FileState state = ReadLines(path_, lines);
     if (state == FileState::Unusable) {
@@ -210,8 +229,11 @@ std::vector<SettingsEntry> SettingsFile::ReadSection(const std::string& section)
 void SettingsFile::WriteSection(const std::string& section,
                                 const std::vector<SettingsEntry>& entries)
 {
+    const bool storable = std::ranges::all_of(entries, [](const SettingsEntry& entry) {
+        return StorableKey(entry.first) && StorableValue(entry.second);
+    });
     std::vector<std::string> lines;
-    const FileState state = ReadLines(path_, lines);
+    const FileState state = storable ? ReadLines(path_, lines) : FileState::Unusable;
     if (state == FileState::Unusable) {
         sessionSections_[Lower(section)] = entries;
         return;

@@ -5,15 +5,21 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zov {
 
+// Whether a line "key=value" gives the key and the value back as they are: a key holds no "=",
+// line break or blank at either end and does not begin with ";", "#" or "["; a value holds no
+// line break or blank at either end. An entry that would not is kept for the session only.
+bool StorableKey(std::string_view key);
+bool StorableValue(std::string_view value);
+
 // The settings file ZOV.INI: a plain INI file that a person can edit. The editor owns the keys of
 // its section [ZOVCompiler] and the entries of the sections it writes whole (WriteSection);
-// every other line is kept as it is. The values of [ZOVCompiler] are read into room for 79
-// characters, those of the other sections whole; all are written whole, each the moment it
-// changes, as a SafeFile; a symbolic link is written through.
+// every other line is kept as it is. Values are read and written whole (a saved path may be
+// long), each written the moment it changes, as a SafeFile; a symbolic link is written through.
 //
 // A file that exists but cannot be read, is no regular file or may not be written is never
 // replaced: a change that cannot be stored stays for the session (Read gives it back) and

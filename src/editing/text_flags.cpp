@@ -15,11 +15,8 @@ void SetFlag(TextHunk& text, Flag flag, bool on, const char* name, Document& doc
 {
     const std::uint8_t before = text.*flag;
     text.*flag = on ? 1 : 0;
-    document.modified = true;
-    if (before == text.*flag)
-        steps.ModifiedWithoutStep();
     RecordValueChange(
-        steps, name, text, before, text.*flag,
+        document, steps, name, text, before, text.*flag,
         [flag](Hunk& hunk, std::uint8_t value) { static_cast<TextHunk&>(hunk).*flag = value; });
 }
 

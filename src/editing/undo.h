@@ -4,6 +4,7 @@
 // A step holds the very hunks it moved, never copies: while they are out of the outline the
 // document keeps them, so links and windows that refer to them stay valid.
 
+#include "model/document.h"
 #include "model/hint_hunk.h"
 
 #include <cstdint>
@@ -15,7 +16,6 @@
 
 namespace zov {
 
-class Document;
 class InfoHunk;
 
 class Step
@@ -130,13 +130,17 @@ private:
     Set set_;
 };
 
-// Records the change of a value of the hunk from `before` to `after` (nothing when they are
-// equal), the change itself being made already.
+// Records the change of a value of the hunk from `before` to `after`, the change itself being
+// made already: the document is modified either way, and when they are equal no step is made.
 template <class T, class Set>
-void RecordValueChange(StepSink& steps, std::string text, Hunk& hunk, T before, T after, Set set)
+void RecordValueChange(Document& document, StepSink& steps, std::string text, Hunk& hunk, T before,
+                       T after, Set set)
 {
-    if (before == after)
+    document.modified = true;
+    if (before == after) {
+        steps.ModifiedWithoutStep();
         return;
+    }
     steps.Record(std::make_unique<ValueStep<T, Set>>(std::move(text), hunk, std::move(before),
                                                      std::move(after), std::move(set)));
 }

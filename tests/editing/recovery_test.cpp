@@ -234,6 +234,49 @@ TEST_F(Recovery, EachRunningEditorHasASlotOfItsOwn)
     EXPECT_FALSE(nowhere.Left());
 }
 
+// Editor A holds the first slot, B the second; B is killed, A ends cleanly: the next editor
+// finds B's copy.
+TEST_F(Recovery, ACopyInALaterSlotIsFoundOnceItsSlotIsFree)
+{
+    const std::string secondPath = (folder_ / "ZOV-RECOVERY-2.95a").string();
+    auto a = std::make_unique<RecoveryCopy>(folder_.path().string());
+    {
+        RecoveryCopy b(folder_.path().string());
+        ASSERT_EQ(b.path(), secondPath);
+        b.Update(document_);
+    }
+    a->Remove();
+    a.reset();
+    RecoveryCopy next(folder_.path().string());
+    EXPECT_EQ(next.path(), secondPath);
+    EXPECT_TRUE(next.Left());
+    RecoveryCopy another(folder_.path().string()); // the copy is taken: the first free slot
+    EXPECT_EQ(another.path(), copyPath_);
+}
+
+// A copy that cannot be restored outlives the session: the editor's own copies go elsewhere.
+TEST_F(Recovery, ACopyThatCannotBeRestoredIsLeftWhereItIs)
+{
+    const std::string unreadable = "[SUBJ] Some other file\n";
+    Put(copyPath_, unreadable);
+    auto copy = std::make_unique<RecoveryCopy>(folder_.path().string());
+    ASSERT_EQ(copy->path(), copyPath_);
+    Document failed;
+    EXPECT_THROW(copy->Restore(failed), SourceError);
+    EXPECT_FALSE(failed.root);
+
+    const std::string ownPath = (folder_ / "ZOV-RECOVERY-2.95a").string();
+    EXPECT_EQ(copy->path(), ownPath);
+    copy->Update(failed); // no outline
+    copy->Update(document_);
+    EXPECT_TRUE(fs::exists(ownPath));
+    copy->Remove();
+    copy.reset();
+    EXPECT_FALSE(fs::exists(ownPath));
+    EXPECT_EQ(Slurp(copyPath_), unreadable);
+    EXPECT_EQ(RecoveryCopy(folder_.path().string()).path(), copyPath_); // free again
+}
+
 TEST_F(Recovery, TheStartUpQuestion)
 {
     struct Case

@@ -84,7 +84,7 @@ TEST_F(SettingsFiles, WritesAtOnceAndKeepsTheLinesItDoesNotOwn)
     const std::string longValue(100, 'v');
     settings.Write("88a_Header", longValue);
     EXPECT_NE(Slurp(path_).find(longValue), std::string::npos); // written whole
-    EXPECT_EQ(settings.Read("88a_Header", ""), longValue.substr(0, 79));
+    EXPECT_EQ(settings.Read("88a_Header", ""), longValue);      // read whole
 }
 
 // A section written whole: its entries change at once, in their place; its comments, the
@@ -116,6 +116,45 @@ TEST_F(SettingsFiles, ASectionOfItsOwnIsReplacedWholeAndLeavesTheRestAsItWas)
     empty.Write("Cascade", "On");
     empty.WriteSection("Recent Files", {{"File1", "/a"}});
     EXPECT_EQ(Slurp(fresh), "[ZOVCompiler]\nCascade=On\n\n[Recent Files]\nFile1=/a\n");
+}
+
+// An entry whose line would not give it back is kept for the session and never written.
+TEST_F(SettingsFiles, AnEntryThatCouldNotBeReadBackIsNotWritten)
+{
+    struct Case
+    {
+        const char* name;
+        std::string key;
+        std::string value;
+    };
+    const Case cases[] = {
+        {"\"=\" in the key", OutputKey("/home/u/a=b.95a"), "/out/A.ZOV"},
+        {"a comment", ";x", "1"},
+        {"a comment with #", "#x", "1"},
+        {"a section", "[x]", "1"},
+        {"a blank before the key", " x", "1"},
+        {"a blank after the key", "x\t", "1"},
+        {"a line break in the key", "x\ny", "1"},
+        {"a line break in the value", "x", "1\n[Other]\ny=2"},
+        {"a CR in the value", "x", "1\r"},
+        {"a blank before the value", "x", " 1"},
+        {"a blank after the value", "x", "1 "},
+    };
+    const std::string before = "[ZOVCompiler]\nCascade=Off\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(path_, before);
+        SettingsFile settings(path_);
+        settings.Write(c.key, c.value);
+        settings.Write(c.key, c.value);
+        settings.WriteSection("Recent Files", {{"File1", "/a"}, {c.key, c.value}});
+        EXPECT_EQ(Slurp(path_), before);
+        EXPECT_EQ(settings.Read(c.key, ""), c.value); // for this session
+        EXPECT_EQ(settings.ReadSection("Recent Files").at(1).second, c.value);
+    }
+    SettingsFile settings(path_);
+    settings.Write(OutputKey("/home/u/ab.95a"), "/out/A.ZOV");
+    EXPECT_EQ(Slurp(path_), before + "ab.95a_Output=/out/A.ZOV\n");
 }
 
 TEST_F(SettingsFiles, ASectionIsAddedWhenThereIsNoneAndTheFolderIsMade)
