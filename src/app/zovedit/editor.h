@@ -43,7 +43,6 @@ public:
     // that cannot be written is told once on standard error; nothing stops.
     void KeepRecoveryCopy();
     QTimer& recoveryTimer() { return recoveryTimer_; }
-    RecoveryCopy& recovery() { return recovery_; }
 
     // The crash backup, then the end of the program with status 0.
     [[noreturn]] void Fail(const std::string& message);
