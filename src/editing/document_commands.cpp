@@ -10,6 +10,7 @@
 #include "source/save.h"
 #include "source/source_error.h"
 #include "source/source_reader.h"
+#include "source/whole_file.h"
 
 #include <filesystem>
 #include <utility>
@@ -87,16 +88,16 @@ void DocumentCommands::Open()
 bool DocumentCommands::OpenFile(const std::string& path)
 {
     // A file that cannot be opened changes nothing: the user hears why.
-    std::ifstream in;
+    FileBytes bytes;
     try {
-        in = OpenSourceFile(path);
+        bytes = ReadWholeFile(path);
     } catch (const SourceError& error) {
         platform_.MessageBox(Owner::Frame(), error.what(), "Open", Buttons::Ok, Icon::Stop);
         return false;
     }
     document_.modified = false;
     document_.fileName = path;
-    LineReader lines(in);
+    LineReader lines(bytes.view());
     ReadDocument(document_, lines); // replaces the outline; a read failure throws
     if (document_.root)
         document_.root->OpenWindow(frame_);

@@ -4,6 +4,7 @@
 #include "model/hunks.h"
 #include "model/text_ops.h"
 #include "source/source_error.h"
+#include "source/whole_file.h"
 
 #include <array>
 #include <cerrno>
@@ -412,17 +413,6 @@ Hunk* SourceReader::PathStart(const LinkPath& path, std::size_t& entry) const
 
 } // namespace
 
-std::ifstream OpenSourceFile(const std::string& path)
-{
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        throw SourceError("cannot read '" + path + "': it is a directory");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw SourceError("cannot open '" + path + "': " + std::strerror(errno));
-    return in;
-}
-
 void ReadDocument(Document& document, LineReader& lines)
 {
     document.ReplaceRoot(std::make_unique<SubjectHunk>());
@@ -439,12 +429,12 @@ void ReadInsert(Document& document, SubjectHunk& target, LineReader& lines,
 
 void ReadDocumentFile(Document& document, const std::string& path)
 {
-    std::ifstream in = OpenSourceFile(path);
+    const FileBytes bytes = ReadWholeFile(path);
     try {
-        LineReader lines(in);
+        LineReader lines(bytes.view());
         ReadDocument(document, lines);
     } catch (const SourceError& error) {
-        throw SourceError("cannot read '" + path + "': " + error.what());
+        throw SourceError(CannotReadText(path, error.what()));
     }
 }
 

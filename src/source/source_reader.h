@@ -2,7 +2,6 @@
 
 #include "source/line_reader.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,9 +23,6 @@ void ReadDocument(Document& document, LineReader& lines);
 // keep pointing inside it.
 void ReadInsert(Document& document, SubjectHunk& target, LineReader& lines,
                 const std::vector<std::size_t>* ownTop = nullptr);
-
-// Opens a source file for reading; throws SourceError with the reason when it cannot.
-std::ifstream OpenSourceFile(const std::string& path);
 
 // Reads a whole document from a file; throws SourceError when it cannot be opened or read.
 void ReadDocumentFile(Document& document, const std::string& path);
