@@ -58,8 +58,13 @@ int RunZovsrc(const Args& args, std::ostream& out, std::ostream& err)
     }
     using Runner = int (*)(const Args&, std::ostream&, std::ostream&);
     static const std::map<std::string, Runner> commands = {
-        {"format", RunFormat},   {"tree", RunTree},   {"check", RunCheck},
-        {"gif2bmp", RunGif2Bmp}, {"spell", RunSpell}, {"stats", RunStats},
+        {"format", RunFormat},
+        {"tree", RunTree},
+        {"check", RunCheck},
+        {"gif2bmp", RunGif2Bmp},
+        // spelling and the figures of the outline
+        {"spell", RunSpell},
+        {"stats", RunStats},
     };
     auto found = commands.find(command);
     if (found == commands.end())
