@@ -27,7 +27,8 @@ const std::vector<std::string>& SpellChecker::Suggestions(std::string_view word)
     Answer& answer = Look(word);
     if (!answer.suggested) {
         answer.suggested = true;
-        answer.suggestions = dictionary_->Suggest(word);
+        if (dictionary_)
+            answer.suggestions = dictionary_->Suggest(word);
         if (answer.suggestions.size() > kMostSuggestions)
             answer.suggestions.resize(kMostSuggestions);
     }

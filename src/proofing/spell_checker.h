@@ -20,6 +20,7 @@ inline constexpr std::size_t kMostSuggestions = 6;
 class SpellChecker
 {
 public:
+    // Without a dictionary (none is installed) every word is right and none has suggestions.
     SpellChecker(std::unique_ptr<Dictionary> dictionary, WordList words);
 
     // Whether a prose word (as the splitter finds it) is misspelt.

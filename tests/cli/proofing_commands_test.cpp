@@ -73,6 +73,13 @@ TEST_F(ProofingCommands, SpellTakesTheEditorsWordListOrTheOneNamed)
     Outcome run = Run("spell " + typos_);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, found_.substr(0, found_.find(typos_ + ":15:")));
+    fs::remove(config_ / "ZOV-WORDS.dic");
+    fs::create_directories(config_ / "ZOV-WORDS.dic");
+    run = Run("spell " + typos_);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, found_);
+    EXPECT_EQ(run.err, "zovsrc: spell: cannot read '" + (config_ / "ZOV-WORDS.dic").string() +
+                           "': it is a directory (the list is left out)\n");
 
     const fs::path words = Put(folder_ / "words.dic", "Qest\nfollw\ncaf\xE9\nrooom\nwrod\nopn\n"
                                                       "celar\nundr\nstrat\nPellarin\ncopyrite\n");

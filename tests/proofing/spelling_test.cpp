@@ -182,6 +182,9 @@ TEST(DictionaryFolders, WithoutADictionaryNothingOpensAndSaysWhy)
     std::string error;
     EXPECT_FALSE(OpenDictionary("en_US", folders, error));
     EXPECT_EQ(error, "no dictionary for 'en_US' in " + empty.path().string());
+    SpellChecker without(nullptr, WordList()); // spelling is off, nothing else breaks
+    EXPECT_FALSE(without.IsMisspelt("wrod"));
+    EXPECT_TRUE(without.Suggestions("wrod").empty());
     // A language names two files in the folder, nothing outside it.
     Put(empty / "x.aff", "SET UTF-8\n");
     Put(empty / "x.dic", "0\n");

@@ -61,7 +61,7 @@ int RunSpell(const Args& args, std::ostream& out, std::ostream& err)
         if (wordsFile && problem.line == 0)
             return Fail(err, problem.reason);
         err << "zovsrc: spell: " << WordListProblemText(words.path(), problem)
-            << " (the line is left out)\n";
+            << (problem.line ? " (the line is left out)\n" : " (the list is left out)\n");
     }
 
     FileBytes bytes;

@@ -20,7 +20,7 @@ constexpr const char* kUsage =
     "                             cannot be opened exits 1 with the message\n"
     "                             \"The specified file does not exist.\"\n"
     "  spell [--lang LANG] [--words FILE] FILE\n"
-    "                             print every misspelt word as FILE:LINE: \"WORD\" (SUGGESTIONS)\n"
+    "                             print each misspelt word: FILE:LINE: \"WORD\" (SUGGESTIONS)\n"
     "                             and exit 1 when there is one; LANG is a dictionary\n"
     "                             (default: the editor's choice, else en_US), --words a word\n"
     "                             list to accept (default: the editor's ZOV-WORDS.dic)\n"
