@@ -12,8 +12,8 @@ SpellChecker::Answer& SpellChecker::Look(std::string_view word)
     if (auto found = answers_.find(word); found != answers_.end())
         return found->second;
     Answer answer;
-    answer.misspelt =
-        !words_.Contains(word) && !ignored_.Contains(word) && !dictionary_->Knows(word);
+    answer.misspelt = dictionary_ && !words_.Contains(word) && !ignored_.Contains(word) &&
+                      !dictionary_->Knows(word);
     return answers_.emplace(std::string(word), std::move(answer)).first->second;
 }
 
