@@ -2,7 +2,6 @@
 
 #include "model/info_hunk.h"
 #include "model/outline_walk.h"
-#include "proofing/prose_words.h"
 #include "proofing/spell_checker.h"
 
 #include <set>
@@ -13,12 +12,10 @@ namespace {
 void CheckLine(Hunk& hunk, std::size_t member, std::string_view line, LineForm form,
                SpellChecker& checker, std::vector<WordSpan>& spans, std::vector<Misspelling>& found)
 {
-    FindProseWords(line, form, spans);
-    for (const WordSpan& span : spans) {
-        const std::string_view word = line.substr(span.offset, span.length);
-        if (checker.IsMisspelt(word))
-            found.push_back({&hunk, member, span.offset, std::string(word)});
-    }
+    FindMisspeltWords(line, form, checker, spans);
+    for (const WordSpan& span : spans)
+        found.push_back(
+            {&hunk, member, span.offset, std::string(line.substr(span.offset, span.length))});
 }
 
 void CheckText(Hunk& hunk, LineForm form, SpellChecker& checker, std::vector<WordSpan>& spans,
@@ -33,6 +30,15 @@ void CheckText(Hunk& hunk, LineForm form, SpellChecker& checker, std::vector<Wor
 }
 
 } // namespace
+
+void FindMisspeltWords(std::string_view line, LineForm form, SpellChecker& checker,
+                       std::vector<WordSpan>& words)
+{
+    FindProseWords(line, form, words);
+    std::erase_if(words, [&](const WordSpan& span) {
+        return !checker.IsMisspelt(line.substr(span.offset, span.length));
+    });
+}
 
 std::vector<Misspelling> FindMisspellings(Hunk& top, SpellChecker& checker)
 {

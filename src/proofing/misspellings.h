@@ -2,8 +2,11 @@
 
 // The misspelt words of an outline: titles and text lines, split as prose.
 
+#include "proofing/prose_words.h"
+
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zov {
@@ -20,6 +23,10 @@ struct Misspelling
     std::size_t offset; // where the word begins in the title or line
     std::string word;
 };
+
+// The misspelt words of one line, as an edit underlines them; `words` is emptied first.
+void FindMisspeltWords(std::string_view line, LineForm form, SpellChecker& checker,
+                       std::vector<WordSpan>& words);
 
 // Every misspelt word under `top` (itself included), hunk by hunk in document order: a hunk's
 // title, then its text lines. Placeholder lines are no text of the hunk's.

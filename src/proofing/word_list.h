@@ -3,9 +3,10 @@
 // The personal word list: the words the author added, which every check accepts. A Latin-1
 // file with one word a line, read whole and written whole as a SafeFile.
 //
-// A list that cannot be read, or that holds a line that is no word (a NUL, a line longer than
-// kLongestWord characters, anything but one word between blanks at either end), is reported
-// and never written over: its words are used, and words added to it stay for the session.
+// A list that cannot be read, or that holds a line that is no word (one with a NUL, one longer
+// than kLongestWord characters, anything but a single word once blanks at either end are set
+// aside), is reported and never written over: its words are used, and words added to it stay
+// for the session. Empty lines are no damage.
 
 #include <cstdint>
 #include <set>

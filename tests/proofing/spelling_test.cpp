@@ -28,11 +28,11 @@ std::unique_ptr<Dictionary> EnglishDictionary()
 
 std::vector<std::string> Misspelt(SpellChecker& checker, std::string_view line, LineForm form)
 {
+    std::vector<WordSpan> spans;
+    FindMisspeltWords(line, form, checker, spans);
     std::vector<std::string> words;
-    for (const WordSpan& span : ProseWords(line, form))
-        if (const std::string_view word = line.substr(span.offset, span.length);
-            checker.IsMisspelt(word))
-            words.emplace_back(word);
+    for (const WordSpan& span : spans)
+        words.emplace_back(line.substr(span.offset, span.length));
     return words;
 }
 
