@@ -36,6 +36,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION "editors")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Spelling needs a dictionary; without one it says so and everything else works.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-en-us | hunspell-dictionary")
 set(CPACK_PACKAGE_DESCRIPTION
     "The ZOV Source Editor (zovedit) builds and checks the source files of ZOV hint files, an outline of subjects, questions and hints, and saves them as indented text. zovsrc reads, rewrites and checks such files without a display.")
 include(CPack)

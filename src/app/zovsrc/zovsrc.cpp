@@ -19,6 +19,12 @@ constexpr const char* kUsage =
     "  gif2bmp IN.gif OUT.bmp     decode a GIF87a picture into a BMP file; a picture that\n"
     "                             cannot be opened exits 1 with the message\n"
     "                             \"The specified file does not exist.\"\n"
+    "  spell [--lang LANG] [--words FILE] FILE\n"
+    "                             print each misspelt word: FILE:LINE: \"WORD\" (SUGGESTIONS)\n"
+    "                             and exit 1 when there is one; LANG is a dictionary\n"
+    "                             (default: the editor's choice, else en_US), --words a word\n"
+    "                             list to accept (default: the editor's ZOV-WORDS.dic)\n"
+    "  stats FILE                 print the figures of the outline as KEY: VALUE lines\n"
     "\n"
     "  --help                     show this text\n"
     "  --version                  show the version\n"
@@ -56,6 +62,9 @@ int RunZovsrc(const Args& args, std::ostream& out, std::ostream& err)
         {"tree", RunTree},
         {"check", RunCheck},
         {"gif2bmp", RunGif2Bmp},
+        // spelling and the figures of the outline
+        {"spell", RunSpell},
+        {"stats", RunStats},
     };
     auto found = commands.find(command);
     if (found == commands.end())
