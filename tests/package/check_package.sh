@@ -16,6 +16,9 @@ root=$work/root
 version=$(dpkg-deb -f "$deb" Version)
 
 fail() { echo "package: $*"; exit 1; }
+# Whether TEXT has a line that matches the extended expression; the text is taken whole first,
+# since a pipe into an early-ending grep -q fails the pipeline under pipefail.
+has() { grep -qE -- "$2" <<<"$1"; }
 for tool in lintian appstreamcli readelf; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps installs it)"
 done
@@ -41,22 +44,23 @@ for ext in 95a 96a 91a; do
 done
 grep -q 'type="text/x-zov-source"' "$mime" || fail "the MIME type is not text/x-zov-source"
 for page in zovsrc zovedit; do
-  gzip -dc "$root/usr/share/man/man1/$page.1.gz" | grep -q "^\\.TH ${page^^} 1" ||
+  has "$(gzip -dc "$root/usr/share/man/man1/$page.1.gz")" "^\\.TH ${page^^} 1" ||
     fail "bad manual page of $page"
 done
 for size in 16 32 48 64 128; do
-  file "$root/usr/share/icons/hicolor/${size}x$size/apps/zovedit.png" | grep -q "$size x $size" ||
+  has "$(file "$root/usr/share/icons/hicolor/${size}x$size/apps/zovedit.png")" "$size x $size" ||
     fail "no $size by $size icon"
 done
-file "$root/usr/share/icons/hicolor/scalable/apps/zovedit.svg" | grep -q 'SVG' ||
+has "$(file "$root/usr/share/icons/hicolor/scalable/apps/zovedit.svg")" 'SVG' ||
   fail "the scalable icon is no SVG picture"
 
 # The changelog and the metainfo name the package's own version.
-changelog=$(gzip -dc "$root/$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version) ||
+gzip -dc "$root/$doc/changelog.gz" >"$work/changelog"
+changelog=$(dpkg-parsechangelog -l "$work/changelog" -S Version) ||
   fail "the changelog is not in Debian's format"
 [ "$changelog" = "$version" ] || fail "the changelog is of $changelog, the package of $version"
-head -n1 "$root/$doc/copyright" |
-  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+[ "$(head -n1 "$root/$doc/copyright")" = \
+  'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ] ||
   fail "the copyright file is not machine-readable"
 grep -q "<release version=\"$version\"" "$root/$metainfo" || fail "the metainfo misses $version"
 grep -q '<mediatype>text/x-zov-source</mediatype>' "$root/$metainfo" ||
@@ -81,11 +85,10 @@ esac
 for program in zovedit zovsrc; do
   binary=$root/usr/bin/$program
   imports=$(readelf --dyn-syms -W "$binary" | awk '$7 == "UND" { print $8 }')
-  grep -q '^__stack_chk_fail@' <<<"$imports" || fail "$program has no stack protector"
-  grep -v '^__stack_chk_fail@' <<<"$imports" | grep -qE '^__[a-z0-9_]+(_chk|_2)@' ||
-    fail "$program calls no fortified function"
-  readelf -lW "$binary" | grep -q 'GNU_RELRO' || fail "$program has no relro segment"
-  readelf -dW "$binary" | grep -qE 'BIND_NOW|FLAGS_1.*NOW' || fail "$program does not bind now"
+  has "$imports" '^__stack_chk_fail@' || fail "$program has no stack protector"
+  has "$imports" '^__[a-z0-9_]+(_chk|_2)@' || fail "$program calls no fortified function"
+  has "$(readelf -lW "$binary")" 'GNU_RELRO' || fail "$program has no relro segment"
+  has "$(readelf -dW "$binary")" 'BIND_NOW|FLAGS_1.*NOW' || fail "$program does not bind now"
 done
 
 # lintian's own warning about running as root goes to the log with everything else.
@@ -93,5 +96,5 @@ lintian --fail-on error --display-info "$deb" >"$work/lintian.log" 2>&1 ||
   { cat "$work/lintian.log"; fail "lintian reports an error"; }
 sed 's/^/lintian: /' "$work/lintian.log"
 
-"$root/usr/bin/zovsrc" --version | grep -qx 'zovsrc 3.00 rel. 23' || fail "zovsrc does not run"
+[ "$("$root/usr/bin/zovsrc" --version)" = 'zovsrc 3.00 rel. 23' ] || fail "zovsrc does not run"
 echo "package: $(basename "$deb") holds every file in its place"
