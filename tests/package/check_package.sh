@@ -68,9 +68,11 @@ grep -q '<mediatype>text/x-zov-source</mediatype>' "$root/$metainfo" ||
 grep -q '<image[^>]*>https://[^<]*screenshot\.png</image>' "$root/$metainfo" ||
   fail "the metainfo shows no screenshot"
 # The file alone, then the installed tree: its desktop entry and icon must match the metainfo.
-appstreamcli validate --no-net "$root/$metainfo" >"$work/appstream.log" 2>&1 &&
-  appstreamcli validate-tree --no-net "$root" >>"$work/appstream.log" 2>&1 ||
-  { cat "$work/appstream.log"; fail "the AppStream validator refuses the metainfo"; }
+if ! { appstreamcli validate --no-net "$root/$metainfo" &&
+        appstreamcli validate-tree --no-net "$root"; } >"$work/appstream.log" 2>&1; then
+  cat "$work/appstream.log"
+  fail "the AppStream validator refuses the metainfo"
+fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
 case "$depends" in *libqt6widgets6*) ;; *) fail "Depends does not name Qt's widgets: $depends" ;; esac
