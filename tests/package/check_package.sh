@@ -3,9 +3,12 @@
 # every file stands where the freedesktop rules and Debian want it, that lintian finds no error
 # in it, that the AppStream validator accepts its metainfo and that both programs carry the
 # hardening flags.
-#   check_package.sh BUILD_DIR
+#   check_package.sh BUILD_DIR [CONFIG]
+# CONFIG is the build type; only an optimised one (Release, RelWithDebInfo, MinSizeRel) has
+# fortified calls.
 set -euo pipefail
 build=$(cd "$1" && pwd)
+case "${2:-}" in Release | RelWithDebInfo | MinSizeRel) optimised=1 ;; *) optimised= ;; esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1) ||
@@ -88,7 +91,8 @@ for program in zovedit zovsrc; do
   binary=$root/usr/bin/$program
   imports=$(readelf --dyn-syms -W "$binary" | awk '$7 == "UND" { print $8 }')
   has "$imports" '^__stack_chk_fail@' || fail "$program has no stack protector"
-  has "$imports" '^__[a-z0-9_]+(_chk|_2)@' || fail "$program calls no fortified function"
+  [ -z "$optimised" ] || has "$imports" '^__[a-z0-9_]+(_chk|_2)@' ||
+    fail "$program calls no fortified function"
   has "$(readelf -lW "$binary")" 'GNU_RELRO' || fail "$program has no relro segment"
   has "$(readelf -dW "$binary")" 'BIND_NOW|FLAGS_1.*NOW' || fail "$program does not bind now"
 done
