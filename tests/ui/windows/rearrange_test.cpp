@@ -184,6 +184,7 @@ TEST_F(Rearrange, DeleteLeavesTheWindowsInsideOpenUntilANewOutline)
     // The window on the deleted comment still works on it; New then closes it with the rest.
     TextWindow(deep);
     Type(QStringLiteral("more "));
+    platform_.buttons = {Button::No}; // not saved
     platform_.inputs = {Typed("Fresh")};
     Trigger(kNew);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -195,6 +196,7 @@ TEST_F(Rearrange, DeleteLeavesTheWindowsInsideOpenUntilANewOutline)
     TextWindow(At({0, 0}));
     Click(*document().root, 0);
     Trigger(kCut);
+    platform_.buttons = {Button::No};
     platform_.fileNames = {"other.95a"};
     Trigger(kOpen);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

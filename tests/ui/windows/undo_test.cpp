@@ -101,6 +101,7 @@ TEST_F(UndoWindows, TheMenuNamesTheStepAndModifiedFollowsTheSavedState)
     EXPECT_TRUE(document().modified);
 
     // A new outline has no steps.
+    platform_.buttons.push_back(Button::No);
     platform_.inputs.push_back(Typed("Other", kEndOk));
     Trigger(kNew);
     EXPECT_EQ(Stack().count(), 0);

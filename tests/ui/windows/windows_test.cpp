@@ -118,18 +118,28 @@ TEST_F(Windows, ACommentShowsItsLinesAsOneTextAndStoresTheHardLines)
     EXPECT_EQ(Lines(At({2})), (std::vector<std::string>{"\xa0no-break \xe9t\xe9"}));
 }
 
-TEST_F(Windows, ACommentEditedSavedAndClosedSetsModifiedAgain)
+// What a save wrote counts as unedited: closing the window then changes nothing, and only
+// typing again makes closing mark the document.
+TEST_F(Windows, ACommentEditedAndSavedIsUneditedUntilTypedInAgain)
 {
-    std::ofstream("quest.95a") << "[SUBJ] Root\n  [COMM] Note\n    `n\n";
+    std::ofstream("quest.95a") << "[SUBJ] Root\n  [COMM] Note\n    `n\n  [COMM] Other\n    `o\n";
     platform_.fileNames = {"quest.95a"};
     Trigger(kOpen);
     TextWindow(At({0}));
     Type(QStringLiteral("x"));
+    TextWindow(At({1}));
+    Type(QStringLiteral("y"));
     Trigger(kSave);
     EXPECT_FALSE(document().modified);
     EXPECT_NE(Slurp("quest.95a").find("`nx"), std::string::npos);
     Close(At({0}));
+    EXPECT_FALSE(document().modified);
+
+    TextWindow(At({1}));
+    Type(QStringLiteral("z"));
+    Close(At({1}));
     EXPECT_TRUE(document().modified);
+    EXPECT_EQ(At({1}).members().front().text(), "oyz");
 }
 
 TEST_F(Windows, ExitWithTypedTextAsksAndYesSavesIt)
