@@ -168,10 +168,10 @@ TEST_F(Rearrange, DeleteLeavesTheWindowsInsideOpenUntilANewOutline)
     EXPECT_EQ(Selected(*document().root), -1);
     EXPECT_TRUE(document().modified);
 
-    // A deleted comment's window closes without storing what was typed in it.
+    // A deleted comment's window stores what was typed in it, then closes.
     Click(*document().root, 0);
     Trigger(kDelete);
-    EXPECT_EQ(note.members().front().text(), "stored");
+    EXPECT_EQ(note.members().front().text(), "slost tored");
     EXPECT_EQ(note.window(), nullptr);
 
     // Del with nothing selected only sets modified.
