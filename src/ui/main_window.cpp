@@ -553,6 +553,8 @@ void MainWindow::AddHunkWindow(HunkWindowBase* window)
     // done in it.
     FollowOutline();
     Hunk& hunk = *window->hunk();
+    // Current, not active: while a dialog is up no window is active.
+    window->SetCameFrom(mdi_->currentSubWindow());
     QMdiSubWindow* sub = mdi_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(ToQt(hunk.ClassName()));
@@ -570,6 +572,18 @@ void MainWindow::AddHunkWindow(HunkWindowBase* window)
     sub->show();
     mdi_->setActiveSubWindow(sub);
     window->setFocus();
+}
+
+void MainWindow::HunkWindowClosing(HunkWindowBase& window)
+{
+    QMdiSubWindow* sub = window.subWindow();
+    QMdiSubWindow* back = window.cameFrom();
+    if (closing_ || !sub || !back || back == sub || sub != mdi_->currentSubWindow())
+        return;
+    // Made current before the area sees the window go, the area leaves it so instead of
+    // choosing the next window in its own order.
+    if (auto* open = qobject_cast<HunkWindowBase*>(back->widget()); open && open->hunk())
+        mdi_->setActiveSubWindow(back);
 }
 
 void MainWindow::CascadeHunkWindows()

@@ -65,6 +65,9 @@ public:
 
     // Asks every hunk window whether it may close; closes them all only when all may.
     bool CloseAllHunkWindows();
+    // The window is closing: when it is the current one, the window the user came from to open
+    // it becomes current again, if it is still open.
+    void HunkWindowClosing(HunkWindowBase& window);
 
     // What makes the window of a hunk; the kind's own window unless replaced (tests replace it).
     using WindowMaker = std::function<HunkWindowBase*(Hunk&, MainWindow&)>;
