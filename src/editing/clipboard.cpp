@@ -16,22 +16,6 @@
 namespace zov {
 namespace {
 
-// What the windows open inside the subtree edit goes into its hunks first, as before a save; a
-// hint's members are rebuilt before they are walked.
-void CommitSubtree(Hunk& top)
-{
-    std::vector<Hunk*> pending{&top};
-    while (!pending.empty()) {
-        Hunk* next = pending.back();
-        pending.pop_back();
-        if (HunkWindow* open = next->window())
-            open->CommitEdits();
-        for (const Member& member : next->members())
-            if (Hunk* child = member.hunk())
-                pending.push_back(child);
-    }
-}
-
 constexpr std::string_view kCopiedFrom = "; copied from";
 
 // The positions from the root down to the hunk, as link paths count them; false when the hunk
@@ -104,7 +88,7 @@ CopyResult Copy(const EditContext& context)
     Hunk* copied = SelectedChild(context, index);
     if (!copied)
         return CopyResult::NothingSelected;
-    CommitSubtree(*copied);
+    StoreSubtreeEdits(*copied);
     std::string reason;
     if (!WriteHunkFile(*copied, context.document.root.get(), kHunkClipboard, reason)) {
         context.platform.MessageBox(Owner::Of(&context.window),

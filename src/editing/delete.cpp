@@ -66,6 +66,20 @@ private:
 
 } // namespace
 
+void StoreSubtreeEdits(Hunk& top)
+{
+    std::vector<Hunk*> pending{&top};
+    while (!pending.empty()) {
+        Hunk* next = pending.back();
+        pending.pop_back();
+        if (HunkWindow* open = next->window())
+            open->CommitEdits();
+        for (const Member& member : next->members())
+            if (Hunk* child = member.hunk())
+                pending.push_back(child);
+    }
+}
+
 Hunk* Apply(const Deletion& deletion, Document& document)
 {
     SubjectHunk& container = *deletion.container;
@@ -135,9 +149,10 @@ void DeleteAsked(const EditContext& context, std::string text)
 {
     SubjectHunk* container = ShownContainer(context);
     std::size_t index = 0;
-    if (container && SelectedChild(context, index))
+    if (Hunk* child = container ? SelectedChild(context, index) : nullptr) {
+        StoreSubtreeEdits(*child);
         ApplyAndRecord({container, index}, context.document, context.frame, std::move(text));
-    else
+    } else
         MarkModifiedWithoutStep(context.document, context.frame);
 }
 

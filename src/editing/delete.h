@@ -17,6 +17,11 @@ struct Deletion
     std::size_t index = 0; // the listed child that goes
 };
 
+// What the windows open inside the subtree hold goes into its hunks, as before a save, each
+// store a step of its own where it changes its hunk; a hint's members are rebuilt before they
+// are walked.
+void StoreSubtreeEdits(Hunk& top);
+
 // Closes the child's own window without storing its edits, takes the child out of the
 // container (no entry stays selected), hands it to the document and sets modified. Windows of
 // hunks inside it stay open. Returns the detached hunk, null when there was none.
@@ -39,7 +44,9 @@ std::string LinksLoseTargetQuestion(std::size_t links, const std::string& title,
 // lead into the selected child: then it asks first, and No changes nothing.
 void Delete(const EditContext& context);
 
-// Delete once the user has agreed (Cut asks before it copies); its step goes by `text`.
+// Delete once the user has agreed (Cut asks before it copies); its step goes by `text`. What the
+// windows of the child's subtree hold is stored first, so that taking the step back brings the
+// child back as the user last saw it.
 void DeleteAsked(const EditContext& context, std::string text = "Delete");
 
 } // namespace zov

@@ -4,6 +4,7 @@
 #include "editing/error_check.h"
 #include "editing/recent_files.h"
 #include "editing/rename.h"
+#include "editing/undo.h"
 #include "model/comment_hunk.h"
 #include "model/document.h"
 #include "model/subject_hunk.h"
@@ -13,6 +14,7 @@
 #include "source/whole_file.h"
 
 #include <filesystem>
+#include <new>
 #include <utility>
 
 namespace zov {
@@ -66,6 +68,8 @@ const std::vector<std::pair<std::string, std::string>>& ZovFileFilters()
 
 void DocumentCommands::New()
 {
+    if (!MayReplaceOutline())
+        return;
     const InputAnswer answer = platform_.Input(
         Owner::Frame(), {InputForm::Plain, "Create New File",
                          "Enter a title for the main [subject] hunk", "New Title", 81, false});
@@ -80,6 +84,8 @@ void DocumentCommands::New()
 
 void DocumentCommands::Open()
 {
+    if (!MayReplaceOutline())
+        return;
     const auto path = platform_.OpenFileName(Owner::Frame(), SourceFileRequest(true));
     if (path)
         OpenFile(*path);
@@ -87,18 +93,27 @@ void DocumentCommands::Open()
 
 bool DocumentCommands::OpenFile(const std::string& path)
 {
-    // A file that cannot be opened changes nothing: the user hears why.
-    FileBytes bytes;
+    // The file becomes an outline of its own first: one that cannot be opened or read, or that
+    // memory cannot hold, leaves the outline, its file name and its windows as they are, and
+    // the user hears why. A file without an info hunk keeps the current one's texts.
+    Document read;
+    RestoreInfo(*read.infoHunk, RecordInfo(*document_.infoHunk));
     try {
-        bytes = ReadWholeFile(path);
+        const FileBytes bytes = ReadWholeFile(path);
+        LineReader lines(bytes.view());
+        ReadDocument(read, lines);
     } catch (const SourceError& error) {
         platform_.MessageBox(Owner::Frame(), error.what(), "Open", Buttons::Ok, Icon::Stop);
         return false;
+    } catch (const std::bad_alloc&) {
+        platform_.MessageBox(Owner::Frame(), CannotReadText(path, "out of memory"), "Open",
+                             Buttons::Ok, Icon::Stop);
+        return false;
     }
+    document_.ReplaceOutline(read);
+    RestoreInfo(*document_.infoHunk, RecordInfo(*read.infoHunk));
     document_.modified = false;
     document_.fileName = path;
-    LineReader lines(bytes.view());
-    ReadDocument(document_, lines); // replaces the outline; a read failure throws
     if (document_.root)
         document_.root->OpenWindow(frame_);
     document_.headerName = settings_.Read(std::string(kHeaderKey), "");
@@ -109,7 +124,7 @@ bool DocumentCommands::OpenFile(const std::string& path)
 
 void DocumentCommands::OpenRecent(const std::string& path)
 {
-    if (OpenFile(path))
+    if (!MayReplaceOutline() || OpenFile(path))
         return;
     std::error_code error;
     if (!std::filesystem::exists(path, error) && !error)
@@ -170,6 +185,8 @@ bool DocumentCommands::SaveToFileName(bool askWindows)
         return false;
     }
     frame_.Saved();
+    for (HunkWindow* window : frame_.HunkWindows())
+        window->EditsSaved();
     return true;
 }
 
@@ -274,22 +291,31 @@ void DocumentCommands::Version()
     platform_.ShowAbout(Owner::Frame(), kReleaseNumber);
 }
 
-bool DocumentCommands::MayClose()
+bool DocumentCommands::HoldsUnsavedChanges()
 {
+    if (!document_.root)
+        return false;
+    if (document_.modified)
+        return true;
+    for (HunkWindow* window : frame_.HunkWindows())
+        if (window->EditedSinceLoad())
+            return true;
+    return false;
+}
+
+bool DocumentCommands::MayReplaceOutline()
+{
+    // The windows ask first (a hint whose references do not match), as a save would ask them.
+    // Nothing is stored before the answer: Cancel leaves the windows and the outline as they
+    // were.
     if (!WindowsMayStoreEdits())
         return false;
-    // Edits that only a window holds would otherwise vanish without a question.
-    for (HunkWindow* window : frame_.HunkWindows()) {
-        window->CommitEdits();
-        if (window->EditedSinceLoad())
-            document_.modified = true;
-    }
-    if (!document_.modified || !document_.root)
+    if (!HoldsUnsavedChanges())
         return true;
     switch (platform_.MessageBox(Owner::Frame(), "Do you want to save changes to this file?",
                                  kFrameCaption, Buttons::YesNoCancel, Icon::Stop)) {
     case Button::Yes:
-        return SaveFile(false); // a cancelled Save As keeps the editor open
+        return SaveFile(false); // a failed or cancelled save stops the command
     case Button::No:
         return true;
     default:

@@ -22,10 +22,14 @@ public:
     {
     }
 
+    // New, Open and an entry of the recent files replace an outline with unsaved changes only
+    // once MayReplaceOutline agreed, before their own dialogs.
     void New();
     void Open();
-    // Open without the dialog. A file that cannot be opened changes nothing: a message box
-    // (caption "Open") says why. Open and Save As put the file at the top of the recent files.
+    // Open without the dialog and without the question. The file is read whole before anything
+    // changes: one that cannot be opened or read, for lack of memory too, changes nothing, and a
+    // message box (caption "Open") says why. Open and Save As put the file at the top of the
+    // recent files.
     bool OpenFile(const std::string& path);
     // An entry of the recent files: opened as Open opens it; a file that no longer exists
     // leaves the list.
@@ -43,10 +47,16 @@ public:
     void OutputName();
     void HeaderName();
     void Version();
-    // Before the application closes: every open window may refuse to store its edits as they
-    // stand, then they store them and, when the document is modified, the user is asked whether
-    // to save. False keeps the editor open.
-    bool MayClose();
+    // Whether the outline holds changes that no file has: the document is modified, or an open
+    // window holds text typed since it was loaded or saved.
+    bool HoldsUnsavedChanges();
+    // Before the outline is replaced or the editor closes: every open window may refuse to
+    // store its edits as they stand (it asks the user); then, when the outline holds unsaved
+    // changes, the user is asked whether to save them. Yes saves as Save does. False (Cancel, a
+    // refusing window, a save that failed or was cancelled) stops the command.
+    bool MayReplaceOutline();
+    // Before the application closes; false keeps the editor open.
+    bool MayClose() { return MayReplaceOutline(); }
 
 private:
     // `askWindows`: the open windows are asked whether their edits may be stored, once the file

@@ -44,6 +44,20 @@ Document::~Document()
 
 void Document::ReplaceRoot(std::unique_ptr<Hunk> newRoot)
 {
+    Replace(std::move(newRoot), TextArena(), {});
+}
+
+void Document::ReplaceOutline(Document& read)
+{
+    Replace(std::move(read.root), std::move(read.texts), std::move(read.detached_));
+    read.texts = TextArena();
+    read.detached_.clear();
+    ++read.outlineNumber_;
+}
+
+void Document::Replace(std::unique_ptr<Hunk> newRoot, TextArena newTexts,
+                       std::vector<std::unique_ptr<Hunk>> newDetached)
+{
     // Every window of the old outline closes first, here, while the whole outline still stands
     // (a detached link's window shows its target's titles). Closing a hint's window may hand
     // hunks it held back to the detached ones, which are then visited too.
@@ -51,8 +65,8 @@ void Document::ReplaceRoot(std::unique_ptr<Hunk> newRoot)
     for (std::size_t i = 0; i < detached_.size(); ++i)
         count += DiscardWindows(*detached_[i]);
     Remains remains{std::move(texts), std::move(root), std::move(detached_)};
-    texts = TextArena();
-    detached_.clear();
+    texts = std::move(newTexts);
+    detached_ = std::move(newDetached);
     root = std::move(newRoot);
     ++outlineNumber_;
     if (count < kDisposeAside)

@@ -28,6 +28,10 @@ public:
     // its own, so that the caller does not wait for it: it has no window left by then, and
     // nothing may refer to any of its hunks.
     void ReplaceRoot(std::unique_ptr<Hunk> newRoot);
+    // As ReplaceRoot, with the outline that `read` holds: its root, the text of its lines and
+    // the hunks it keeps detached. `read` is left without an outline; its version and info
+    // hunks stay its own.
+    void ReplaceOutline(Document& read);
 
     // Keeps a hunk that was taken out of the outline alive until the outline is replaced, so
     // that windows and links that still refer to it never see a destroyed hunk.
@@ -56,6 +60,9 @@ public:
     std::unique_ptr<InfoHunk> infoHunk;
 
 private:
+    void Replace(std::unique_ptr<Hunk> newRoot, TextArena newTexts,
+                 std::vector<std::unique_ptr<Hunk>> newDetached);
+
     std::vector<std::unique_ptr<Hunk>> detached_;
     std::uint64_t outlineNumber_ = 0;
     std::thread disposal_; // destroying the outline replaced last, when it was large

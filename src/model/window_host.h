@@ -51,8 +51,12 @@ public:
     // stored as they stand. A window whose edits would lose something asks the user first;
     // false means not now, and the save or the closing stops.
     virtual bool MayStoreEdits() { return true; }
-    // Whether the user changed what the window edits since it was loaded (or loaded again).
+    // Whether the user changed what the window edits since it was loaded (or loaded again, or
+    // saved).
     virtual bool EditedSinceLoad() const { return false; }
+    // What the window holds went into the file just saved: it counts as unedited until the user
+    // types in it again.
+    virtual void EditsSaved() {}
     // Windows of hunks whose members are text lines only: when the user edited the text, the
     // lines that storing it would give, without storing anything. False when there are none.
     virtual bool UnstoredLines(std::vector<std::string>& /*lines*/) const { return false; }

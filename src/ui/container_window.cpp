@@ -192,6 +192,10 @@ bool ContainerWindow::eventFilter(QObject* watched, QEvent* event)
         const auto* press = static_cast<QKeyEvent*>(event);
         const int key = press->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            // Without a selection the keys act on the entry that shows the focus frame: the
+            // user opens what the list shows marked.
+            if (SelectedEntry() < 0 && list_->currentIndex().isValid())
+                SelectEntry(list_->currentIndex().row());
             OpenSelected(false);
             return true;
         }

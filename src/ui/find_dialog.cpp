@@ -3,6 +3,7 @@
 #include "model/document.h"
 #include "model/hunk.h"
 #include "ui/dialogs/latin1_entry.h"
+#include "ui/dialogs/mnemonic_choice.h"
 #include "ui/fatal.h"
 #include "ui/hunk_window.h"
 #include "ui/latin1.h"
@@ -53,7 +54,7 @@ QString HitText(const FindHit& hit)
 
 FindDialog::FindDialog(MainWindow& frame)
     : QDialog(&frame), frame_(frame), text_(new QLineEdit(this)), kind_(new QComboBox(this)),
-      matchCase_(new QCheckBox(QStringLiteral("Match &case"), this)),
+      matchCase_(new MnemonicChoice<QCheckBox>(QStringLiteral("Match &case"), this)),
       find_(new QPushButton(QStringLiteral("&Find"), this)), list_(new QListView(this)),
       hits_(new QStringListModel(this)), status_(new QLabel(this)), pending_(new QTimer(this))
 {

@@ -82,6 +82,11 @@ bool HintWindow::EditedSinceLoad() const
     return text_->document()->isModified();
 }
 
+void HintWindow::EditsSaved()
+{
+    text_->document()->setModified(false);
+}
+
 bool HintWindow::ReferencesMatch() const
 {
     return CountReferenceLines(FromQt(text_->RawText())) == hint()->ListedCount();

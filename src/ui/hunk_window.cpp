@@ -160,6 +160,9 @@ void HunkWindowBase::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    // The user closed it (a deleted or replaced hunk's window goes without a word).
+    if (hunk_)
+        frame_.HunkWindowClosing(*this);
     // From now on the hunk has no window, though Qt deletes this one only later: opening the
     // hunk again at once makes a new one, and the hunk may go without telling this one.
     if (hunk_)

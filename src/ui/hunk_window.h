@@ -5,9 +5,9 @@
 #include "model/window_host.h"
 #include "ui/command_ids.h"
 
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QWidget>
-
-class QMdiSubWindow;
 
 namespace zov {
 class Hunk;
@@ -56,6 +56,10 @@ public:
     // Closes without asking: Close All asked already.
     void CloseAsked();
 
+    // The window that was current when this one opened: closing this one goes back to it.
+    QMdiSubWindow* cameFrom() const { return cameFrom_; }
+    void SetCameFrom(QMdiSubWindow* window) { cameFrom_ = window; }
+
 protected:
     HunkWindowBase(Hunk& hunk, MainWindow& frame);
 
@@ -71,6 +75,7 @@ private:
     Hunk* hunk_;
     MainWindow& frame_;
     bool asked_ = false;
+    QPointer<QMdiSubWindow> cameFrom_;
 };
 
 // The kind that an Add command creates: 201 to 208, 211 and 212. Add Overlay (209) is the

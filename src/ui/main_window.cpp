@@ -7,6 +7,7 @@
 #include "ui/display_font.h"
 #include "ui/fatal.h"
 #include "ui/find_dialog.h"
+#include "ui/frame_status_bar.h"
 #include "ui/hunk_window.h"
 #include "ui/latin1.h"
 #include "ui/outline_dock.h"
@@ -25,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
@@ -178,7 +180,7 @@ private:
 MainWindow::MainWindow(Document& document, Platform& platform, Settings& settings)
     : document_(document), platform_(platform), settings_(settings),
       commands_(document, platform, settings, *this), mdi_(new QMdiArea(this)),
-      changed_(new QTimer(this)), undo_(new QUndoStack(this))
+      changed_(new QTimer(this)), status_(new FrameStatusBar(*this)), undo_(new QUndoStack(this))
 {
     RegisterIcons();
     setObjectName(QStringLiteral("TComp"));
@@ -187,6 +189,7 @@ MainWindow::MainWindow(Document& document, Platform& platform, Settings& setting
     mdi_->setObjectName(QStringLiteral("mdiClient"));
     mdi_->setAccessibleName(QStringLiteral("Hunk windows"));
     setCentralWidget(mdi_);
+    setStatusBar(status_);
     BuildMenus();
 
     // The settings, read once before any hunk window exists.
@@ -199,6 +202,8 @@ MainWindow::MainWindow(Document& document, Platform& platform, Settings& setting
     connect(changed_, &QTimer::timeout, this, &MainWindow::OutlineChanged);
     undoOutline_ = document_.outlineNumber();
     connect(undo_, &QUndoStack::indexChanged, this, &MainWindow::ShowUndoTexts);
+    connect(this, &MainWindow::OutlineChanged, status_, &FrameStatusBar::OutlineChanged);
+    status_->OutlineChanged();
     QApplication::instance()->installEventFilter(this);
 }
 
@@ -314,6 +319,8 @@ void MainWindow::Dispatch(int command)
 void MainWindow::RunCommand(const std::function<void()>& run)
 {
     try {
+        // What the bar said of the last save is old news once another command runs.
+        status_->clearMessage();
         FollowOutline();
         run();
         FollowOutline();
@@ -436,6 +443,8 @@ void MainWindow::ShowProblems()
         problemsDock_ = new ProblemsDock(*this);
         addDockWidget(Qt::BottomDockWidgetArea, problemsDock_);
         connect(this, &MainWindow::OutlineChanged, problemsDock_, &ProblemsDock::OutlineChanged);
+        connect(problemsDock_, &QDockWidget::visibilityChanged, status_,
+                &FrameStatusBar::ProblemsDockVisible);
     }
     problemsDock_->show();
     problemsDock_->raise();
@@ -476,6 +485,7 @@ void MainWindow::Saved()
     FollowOutline();
     undo_->setClean();
     modifiedOutsideSteps_ = false;
+    status_->ShowSaved(document_.fileName);
 }
 
 void MainWindow::FollowOutline()
@@ -550,9 +560,14 @@ HunkWindow* MainWindow::CreateHunkWindow(Hunk& hunk)
 void MainWindow::AddHunkWindow(HunkWindowBase* window)
 {
     // The root's window of an outline just read: the stack starts over before anything can be
-    // done in it.
+    // done in it, and the tools hear of it when no command read it (the command line, a
+    // recovery copy).
+    if (document_.outlineNumber() != undoOutline_)
+        NoteOutlineChanged();
     FollowOutline();
     Hunk& hunk = *window->hunk();
+    // Current, not active: while a dialog is up no window is active.
+    window->SetCameFrom(mdi_->currentSubWindow());
     QMdiSubWindow* sub = mdi_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(ToQt(hunk.ClassName()));
@@ -566,10 +581,26 @@ void MainWindow::AddHunkWindow(HunkWindowBase* window)
     // What the window's buttons change (a target, a file name) reaches the tools too.
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
         connect(button, &QAbstractButton::clicked, this, &MainWindow::NoteOutlineChanged);
+    // Typing that makes a text edited, and a store or a reload that makes it unedited again.
+    for (QPlainTextEdit* edit : window->findChildren<QPlainTextEdit*>())
+        connect(edit->document(), &QTextDocument::modificationChanged, status_,
+                &FrameStatusBar::Update);
     window->ApplyFont(displayFont_);
     sub->show();
     mdi_->setActiveSubWindow(sub);
     window->setFocus();
+}
+
+void MainWindow::HunkWindowClosing(HunkWindowBase& window)
+{
+    QMdiSubWindow* sub = window.subWindow();
+    QMdiSubWindow* back = window.cameFrom();
+    if (closing_ || !sub || !back || back == sub || sub != mdi_->currentSubWindow())
+        return;
+    // Made current before the area sees the window go, the area leaves it so instead of
+    // choosing the next window in its own order.
+    if (auto* open = qobject_cast<HunkWindowBase*>(back->widget()); open && open->hunk())
+        mdi_->setActiveSubWindow(back);
 }
 
 void MainWindow::CascadeHunkWindows()
@@ -664,6 +695,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    status_->clearMessage();
     bool may = false;
     try {
         may = commands_.MayClose();

@@ -24,6 +24,7 @@ class Document;
 namespace zov::ui {
 
 class FindDialog;
+class FrameStatusBar;
 class HunkWindowBase;
 class OutlineDock;
 class ProblemsDock;
@@ -65,6 +66,9 @@ public:
 
     // Asks every hunk window whether it may close; closes them all only when all may.
     bool CloseAllHunkWindows();
+    // The window is closing: when it is the current one, the window the user came from to open
+    // it becomes current again, if it is still open.
+    void HunkWindowClosing(HunkWindowBase& window);
 
     // What makes the window of a hunk; the kind's own window unless replaced (tests replace it).
     using WindowMaker = std::function<HunkWindowBase*(Hunk&, MainWindow&)>;
@@ -82,6 +86,7 @@ public:
     OutlineDock* outlineDock() const { return outlineDock_; }
     ProblemsDock* problemsDock() const { return problemsDock_; }
     FindDialog* findDialog() const { return findDialog_; }
+    FrameStatusBar* status() const { return status_; }
 
 signals:
     // After every command, every store of a window's edits and every change a window's button
@@ -136,6 +141,7 @@ private:
     OutlineDock* outlineDock_ = nullptr;
     ProblemsDock* problemsDock_ = nullptr;
     FindDialog* findDialog_ = nullptr;
+    FrameStatusBar* status_;
     QUndoStack* undo_;
     std::uint64_t undoOutline_ = 0;     // the outline whose steps the stack holds
     bool modifiedOutsideSteps_ = false; // since the last save

@@ -6,15 +6,19 @@
 #include "ui/latin1.h"
 #include "ui/main_window.h"
 
+#include <QLabel>
 #include <QListView>
 #include <QStringListModel>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace zov::ui {
 
 ProblemsDock::ProblemsDock(MainWindow& frame)
     : QDockWidget(QStringLiteral("Problems"), &frame), frame_(frame),
-      entries_(new QStringListModel(this)), list_(new QListView(this)), pending_(new QTimer(this))
+      entries_(new QStringListModel(this)), list_(new QListView(this)),
+      emptyNote_(new QLabel(QStringLiteral("No problems."), list_->viewport())),
+      pending_(new QTimer(this))
 {
     setObjectName(QStringLiteral("problemsDock"));
     setAccessibleName(QStringLiteral("Problems"));
@@ -25,6 +29,10 @@ ProblemsDock::ProblemsDock(MainWindow& frame)
     list_->setUniformItemSizes(true);
     list_->setModel(entries_);
     setWidget(list_);
+    emptyNote_->setObjectName(QStringLiteral("noProblems"));
+    auto* noteLayout = new QVBoxLayout(list_->viewport());
+    noteLayout->addWidget(emptyNote_, 0, Qt::AlignLeft | Qt::AlignTop);
+    emptyNote_->hide(); // until the check has run
     pending_->setSingleShot(true);
     pending_->setInterval(0);
     connect(pending_, &QTimer::timeout, this, &ProblemsDock::Refresh);
@@ -69,6 +77,7 @@ void ProblemsDock::Refresh()
         texts << ToQt(FindingText(finding));
         hunks.push_back(finding.hunk);
     }
+    emptyNote_->setVisible(texts.isEmpty());
     const bool sameOutline = outline_ == document.outlineNumber();
     outline_ = document.outlineNumber();
     if (sameOutline && hunks == hunks_ && texts == entries_->stringList())

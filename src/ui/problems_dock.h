@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+class QLabel;
 class QListView;
 class QStringListModel;
 class QTimer;
@@ -19,7 +20,8 @@ namespace zov::ui {
 class MainWindow;
 
 // The dock that lists every finding of the error check over the whole outline, each as
-// KIND "TITLE": MESSAGE, in the order of the check. Activating an entry opens the hunk's window.
+// KIND "TITLE": MESSAGE, in the order of the check, or says "No problems." when there is none.
+// Activating an entry opens the hunk's window.
 // After a change the list is made again once the events waiting then are handled, so that a
 // burst of changes costs one check; while hidden it waits until shown.
 class ProblemsDock : public QDockWidget
@@ -30,6 +32,8 @@ public:
     explicit ProblemsDock(MainWindow& frame);
 
     QListView* list() const { return list_; }
+    // "No problems.", shown over the empty list once the check found nothing.
+    QLabel* emptyNote() const { return emptyNote_; }
     QStringList Entries() const;
 
     // The outline may have changed.
@@ -43,6 +47,7 @@ private:
     MainWindow& frame_;
     QStringListModel* entries_;
     QListView* list_;
+    QLabel* emptyNote_;
     QTimer* pending_;
     std::vector<Hunk*> hunks_;  // of each entry
     std::uint64_t outline_ = 0; // the document's outline number when they were found

@@ -75,6 +75,11 @@ bool TextEditWindow::EditedSinceLoad() const
     return edit_->document()->isModified();
 }
 
+void TextEditWindow::EditsSaved()
+{
+    edit_->document()->setModified(false);
+}
+
 bool TextEditWindow::UnstoredLines(std::vector<std::string>& lines) const
 {
     if (!hunk() || !EditedSinceLoad())

@@ -28,8 +28,9 @@ public:
     bool CommitEdits() override;
     // The text anew from the hunk's lines.
     void Reload() override;
-    // Since loading: saving does not make the text unedited.
+    // Since loading or the last save.
     bool EditedSinceLoad() const override;
+    void EditsSaved() override;
     bool UnstoredLines(std::vector<std::string>& lines) const override;
     bool HandleCommand(int command) override;
     void ShowTextAt(std::size_t member, std::size_t offset, std::size_t length) override;

@@ -67,6 +67,12 @@ bool TextWindow::EditedSinceLoad() const
     return leftEdited_ || TextEditWindow::EditedSinceLoad();
 }
 
+void TextWindow::EditsSaved()
+{
+    leftEdited_ = false;
+    TextEditWindow::EditsSaved();
+}
+
 void TextWindow::MonospacedClicked(bool checked)
 {
     TextHunk* shown = text();

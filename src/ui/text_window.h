@@ -28,6 +28,7 @@ public:
     void SetCaption(std::string_view caption) override;
     // Either edit, the one left by Word-wrapped included, was modified since loading.
     bool EditedSinceLoad() const override;
+    void EditsSaved() override;
     // The check boxes, the edit shown and its text anew from the hunk.
     void Reload() override;
 

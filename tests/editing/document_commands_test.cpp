@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace zov {
@@ -268,11 +269,14 @@ TEST_F(Commands, TheQuestionBeforeClosing)
     EXPECT_TRUE(commands_.MayClose());
     EXPECT_EQ(platform_.log.size(), 1u);
 
-    // A window holding edits makes it a question; Cancel keeps the editor open.
+    // A window holding edits makes it a question; Cancel keeps the editor open and stores
+    // nothing.
     frame_.windows.front()->edited = true;
     platform_.buttons.push_back(Button::Cancel);
+    frame_.log.clear();
     EXPECT_FALSE(commands_.MayClose());
-    EXPECT_TRUE(document_.modified);
+    EXPECT_FALSE(document_.modified);
+    EXPECT_EQ(frame_.log, (std::vector<std::string>{"may store Doc"}));
     EXPECT_EQ(platform_.log.back(),
               "box ZOV Source Editor: Do you want to save changes to this file? [stop]");
     // Yes on a document without a name asks for one; cancelling that keeps the editor open.
@@ -310,9 +314,89 @@ TEST_F(Commands, AWindowThatMayNotStoreItsEditsStopsSaveAndClosing)
     frame_.log.clear();
     platform_.buttons.push_back(Button::Yes);
     EXPECT_TRUE(commands_.MayClose());
-    EXPECT_EQ(frame_.log,
-              (std::vector<std::string>{"may store Quest", "commit Quest", "commit Quest"}));
+    EXPECT_EQ(frame_.log, (std::vector<std::string>{"may store Quest", "commit Quest"}));
     EXPECT_EQ(Slurp(file), "[SUBJ] Quest\r\n[INFO] -\r\n");
+}
+
+// New, Open and a recent file ask the closing question before their own dialogs, and only while
+// the outline holds unsaved work; a window that may not store its edits stops them first.
+TEST_F(Commands, ReplacingTheOutlineAsksFirstOnlyWhenWorkIsUnsaved)
+{
+    const std::string quest = Put("quest.95a", "[SUBJ] Quest\n");
+    const std::string other = Put("other.95a", "[SUBJ] Other\n");
+    const std::string question =
+        "box ZOV Source Editor: Do you want to save changes to this file? [stop]";
+    platform_.fileNames.push_back(quest);
+    commands_.Open(); // nothing to lose: no question
+    EXPECT_EQ(platform_.Asked(), (std::vector<std::string>{"open file"}));
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> run;
+        const char* dialog; // what the command asks after the question
+    };
+    const Case cases[] = {
+        {"New", [&] { commands_.New(); }, "input Create New File"},
+        {"Open", [&] { commands_.Open(); }, "open file"},
+        {"a recent file", [&] { commands_.OpenRecent(other); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Typed text alone is unsaved work; Cancel stops before the command's dialog and
+        // stores nothing.
+        ASSERT_EQ(document_.root->title, "Quest");
+        test::FakeWindow& window = *frame_.windows.back();
+        window.edited = true;
+        platform_.log.clear();
+        frame_.log.clear();
+        platform_.buttons = {Button::Cancel};
+        c.run();
+        EXPECT_EQ(platform_.Asked(), (std::vector<std::string>{question}));
+        EXPECT_EQ(frame_.log, (std::vector<std::string>{"may store Quest"}));
+        EXPECT_EQ(document_.fileName, quest);
+        EXPECT_FALSE(document_.modified);
+
+        // A window that may not store its edits stops the command before the question.
+        window.refuseStore = true;
+        platform_.log.clear();
+        c.run();
+        EXPECT_TRUE(platform_.log.empty());
+        window.refuseStore = false;
+
+        // Yes saves, and after a save nothing is left to ask about: the command goes on.
+        platform_.log.clear();
+        platform_.buttons = {Button::Yes};
+        platform_.inputs = {Typed("Fresh")};
+        platform_.fileNames = {other};
+        c.run();
+        std::vector<std::string> asked{question};
+        if (c.dialog)
+            asked.emplace_back(c.dialog);
+        EXPECT_EQ(platform_.Asked(), asked);
+        EXPECT_EQ(Slurp(quest), "[SUBJ] Quest\r\n[INFO] -\r\n");
+        EXPECT_NE(document_.root->title, "Quest");
+
+        // The next case starts from the quest again, which asks nothing.
+        platform_.log.clear();
+        commands_.OpenRecent(quest);
+        EXPECT_TRUE(platform_.log.empty());
+    }
+}
+
+// A save stores what the windows hold and leaves them unedited: the next command asks nothing.
+TEST_F(Commands, AfterASaveNoWindowCountsAsEdited)
+{
+    platform_.inputs.push_back(Typed("Doc"));
+    commands_.New();
+    document_.fileName = (folder_ / "doc.95a").string();
+    frame_.windows.front()->edited = true;
+    EXPECT_TRUE(commands_.HoldsUnsavedChanges());
+    EXPECT_TRUE(commands_.Save());
+    EXPECT_FALSE(commands_.HoldsUnsavedChanges());
+    platform_.log.clear();
+    EXPECT_TRUE(commands_.MayClose());
+    EXPECT_TRUE(platform_.log.empty());
 }
 
 TEST(AppSettings, FontDescriptionsAndCascade)

@@ -47,6 +47,7 @@ public:
         return !refuseStore;
     }
     bool EditedSinceLoad() const override { return edited; }
+    void EditsSaved() override { edited = false; }
     bool UnstoredLines(std::vector<std::string>& lines) const override
     {
         if (unstored)

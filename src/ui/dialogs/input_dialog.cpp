@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/dialog_units.h"
 #include "ui/dialogs/latin1_entry.h"
+#include "ui/dialogs/mnemonic_choice.h"
 #include "ui/latin1.h"
 
 #include <QGroupBox>
@@ -109,10 +110,10 @@ InputDialog::InputDialog(QWidget* owner, const InputRequest& request)
     if (choice) {
         auto* group = new QGroupBox(QStringLiteral("Create new as"), this);
         du.Place(group, 8, groupTop, 100, 52);
-        sibling_ = new QRadioButton(QStringLiteral("&Sibling"), group);
+        sibling_ = new MnemonicChoice<QRadioButton>(QStringLiteral("&Sibling"), group);
         Number(sibling_, 201);
         du.Place(sibling_, 10, 14, 80, 12);
-        auto* child = new QRadioButton(QStringLiteral("&Child"), group);
+        auto* child = new MnemonicChoice<QRadioButton>(QStringLiteral("&Child"), group);
         Number(child, 202);
         du.Place(child, 10, 32, 80, 12);
         (request.childPreselected ? child : sibling_)->setChecked(true);

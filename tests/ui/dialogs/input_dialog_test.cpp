@@ -3,6 +3,7 @@
 
 #include "ui/dialogs/dialog_driver.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -93,6 +94,41 @@ TEST(InputDialogTest, EndCodesOfEveryForm)
             EXPECT_EQ(Exec(dialog, script), kEndCancel);
             EXPECT_EQ(dialog.Answer().endCode, kEndCancel);
         }
+    }
+}
+
+// A mnemonic followed at once by Enter, the events queued back to back with nothing handled in
+// between, ends the dialog with the mnemonic's choice.
+TEST(InputDialogTest, AMnemonicThenEnterAtOnceEndsWithTheMnemonicsChoice)
+{
+    struct Case
+    {
+        InputForm form;
+        bool childPreselected;
+        Qt::Key mnemonic;
+        int expected;
+    };
+    const Case cases[] = {
+        {InputForm::Choice, false, Qt::Key_C, kEndChild},
+        {InputForm::Choice, true, Qt::Key_S, kEndSibling},
+        {InputForm::HotSpot, false, Qt::Key_C, kEndChild},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        InputDialog dialog(nullptr, Request(c.form, c.childPreselected));
+        const int code = Exec(dialog, [&c](QDialog& d) {
+            QWidget* focus = dialog_test::Focused(d);
+            const auto post = [focus](QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers with,
+                                      const QString& text = {}) {
+                QApplication::postEvent(focus, new QKeyEvent(type, key, with, text));
+            };
+            const QString letter = QString(QChar(c.mnemonic)).toLower();
+            post(QEvent::KeyPress, c.mnemonic, Qt::AltModifier, letter);
+            post(QEvent::KeyRelease, c.mnemonic, Qt::AltModifier, letter);
+            post(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            post(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        });
+        EXPECT_EQ(code, c.expected);
     }
 }
 

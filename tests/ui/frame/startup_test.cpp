@@ -8,7 +8,9 @@
 #include "source/source_writer.h"
 #include "support/files.h"
 #include "ui/fatal.h"
+#include "ui/main_window.h"
 
+#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
@@ -284,6 +286,43 @@ TEST_F(CrashBackupDeathTest, OutOfMemoryOnTheCommandLineFileIsReportedAndWritesN
         "zovedit: cannot read '.*big.95a': out of memory\n"
         "box ZOV Source Editor: cannot read '.*big.95a': out of memory \\[stop\\]");
     EXPECT_EQ(Slurp(backupPath), "earlier");
+}
+
+// Out of memory while Open reads a file is that file's message; the outline, its file name and
+// its windows stay as they were, and nothing ends.
+TEST_F(CrashBackupDeathTest, OutOfMemoryOnOpenLeavesTheOutlineAsItWas)
+{
+    if (test::kUnderAddressSanitizer)
+        GTEST_SKIP() << "AddressSanitizer needs more address space than the cap leaves";
+    const fs::path big = folder_ / "big.95a";
+    const fs::path quest = folder_ / "quest.95a";
+    if (!::testing::internal::InDeathTestChild()) {
+        test::WriteBigSource(big, 32);
+        std::ofstream(quest) << "[SUBJ] Quest\n  [COMM] Note\n    `n\n";
+    }
+    EXPECT_EXIT(
+        {
+            ScriptedPlatform platform;
+            test::MemorySettings settings;
+            Editor editor(platform, settings, (folder_ / "BACKUP.95a").string());
+            ui::SetFatalHandler([&](const std::string& message) { editor.Fail(message); });
+            if (!editor.OpenCommandLineFile(quest.string()))
+                std::exit(4);
+            const Hunk* root = editor.document().root.get();
+            if (!test::LimitAddressSpace(64))
+                std::exit(4);
+            platform.fileNames.push_back(big.string());
+            editor.frame().action(ui::kOpen)->trigger();
+            std::fprintf(stderr, "%s\n", platform.log.at(1).c_str());
+            const bool kept = editor.document().root.get() == root &&
+                              editor.document().fileName == quest.string() &&
+                              editor.frame().mdiArea()->subWindowList().size() == 1 &&
+                              root->members().size() == 1;
+            std::exit(kept ? 1 : 3);
+        },
+        ::testing::ExitedWithCode(1),
+        "box Open: cannot read '.*big.95a': out of memory \\[stop\\]");
+    EXPECT_FALSE(fs::exists(folder_ / "BACKUP.95a"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "source/source_writer.h"
 #include "ui/dialogs/latin1_entry.h"
 #include "ui/text_edit_window.h"
+#include "ui/windows/editor_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <sstream>
 
 namespace zov::app {
@@ -27,6 +29,7 @@ namespace fs = std::filesystem;
 using test::Put;
 using test::ScriptedPlatform;
 using test::Slurp;
+using test::Typed;
 
 std::string Written(const Document& document)
 {
@@ -225,6 +228,130 @@ TEST_F(Recovery, ACopyLeftByAKilledEditorIsRestored)
     const auto windows = editor_->frame().mdiArea()->subWindowList();
     ASSERT_EQ(windows.size(), 1);
     EXPECT_EQ(windows.front()->windowTitle(), QStringLiteral("Quest, changed"));
+}
+
+// New, Open and a recent file on an outline with unsaved work: the closing question comes
+// before the command's own dialog, and each answer does what it says.
+class ReplacingTheOutline : public ui::test::EditorFixture
+{
+protected:
+    // The quest opened, with text typed into its note's window and nothing else changed.
+    ui::TextEditWindow& OpenQuestAndType(bool writable)
+    {
+        if (fs::exists("quest.95a"))
+            fs::permissions("quest.95a", fs::perms::owner_read | fs::perms::owner_write);
+        Put("quest.95a", "[SUBJ] Quest\n  [COMM] Note\n    `n\n  [HINT] Hint\n    `>> h\n");
+        Put("other.95a", "[SUBJ] Other\n");
+        platform_.fileNames = {"quest.95a"};
+        Trigger(ui::kOpen);
+        if (!writable)
+            fs::permissions("quest.95a", fs::perms(0444)); // refused even for the superuser
+        ui::TextEditWindow& window = TextWindow(At({0}));
+        Type(QStringLiteral("typed"));
+        platform_.log.clear();
+        return window;
+    }
+    void Run(const std::string& command)
+    {
+        if (command == "New") {
+            Trigger(ui::kNew);
+        } else if (command == "Open") {
+            Trigger(ui::kOpen);
+        } else {
+            AddRecentFile(settings_, fs::absolute("other.95a").string());
+            QMenu* file = frame().menuBar()->actions().front()->menu();
+            emit file->aboutToShow();
+            Shown(*file, QStringLiteral("recentFile1"))->trigger();
+        }
+    }
+};
+
+TEST_F(ReplacingTheOutline, TheQuestionComesFirstAndEachAnswerDoesWhatItSays)
+{
+    const std::string question =
+        "box ZOV Source Editor: Do you want to save changes to this file? [stop]";
+    struct Case
+    {
+        std::string command;
+        Button answer;
+        bool writable; // whether Yes can save
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"New", Button::Cancel, true, false},  {"New", Button::No, true, true},
+        {"New", Button::Yes, false, false},    {"New", Button::Yes, true, true},
+        {"Open", Button::Cancel, true, false}, {"Open", Button::No, true, true},
+        {"Open", Button::Yes, false, false},   {"Recent", Button::Cancel, true, false},
+        {"Recent", Button::No, true, true},    {"Recent", Button::Yes, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command + " " + std::to_string(static_cast<int>(c.answer)) +
+                     (c.writable ? "" : " read-only"));
+        Start();
+        ui::TextEditWindow& window = OpenQuestAndType(c.writable);
+        Hunk* root = document().root.get();
+        const std::string fileName = document().fileName;
+        EXPECT_FALSE(document().modified); // the typed text alone counts
+        platform_.buttons = {c.answer};
+        platform_.inputs = {Typed("Fresh")};
+        platform_.fileNames = {"other.95a"};
+        Run(c.command);
+
+        ASSERT_FALSE(Asked().empty());
+        EXPECT_EQ(Asked().front(), question);
+        if (c.replaced) {
+            EXPECT_EQ(OpenWindows(),
+                      (std::vector<std::string>{c.command == "New" ? "Fresh" : "Other"}));
+            if (c.command != "Recent")
+                EXPECT_EQ(Asked().at(1),
+                          c.command == "New" ? "input Create New File" : "open file");
+            const bool saved = c.answer == Button::Yes;
+            EXPECT_EQ(Slurp("quest.95a").find("`ntyped") != std::string::npos, saved);
+            continue;
+        }
+        // Nothing changed: the outline, its file name, its windows and the typed text.
+        if (c.answer == Button::Yes)
+            EXPECT_EQ(Asked(),
+                      (std::vector<std::string>{question, "box Save: cannot write '" + fileName +
+                                                              "': Permission denied [stop]"}));
+        else
+            EXPECT_EQ(Asked(), (std::vector<std::string>{question}));
+        EXPECT_EQ(document().root.get(), root);
+        EXPECT_EQ(document().fileName, fileName);
+        EXPECT_EQ(OpenWindows(), (std::vector<std::string>{"Quest", "Note"}));
+        EXPECT_EQ(At({0}).window(), &window);
+        EXPECT_EQ(window.edit()->toPlainText(), QStringLiteral("ntyped"));
+        EXPECT_TRUE(window.edit()->document()->isModified());
+    }
+}
+
+// With nothing unsaved, the commands ask nothing before their own dialogs; a save just made
+// leaves nothing unsaved.
+TEST_F(ReplacingTheOutline, NothingUnsavedMeansNoQuestion)
+{
+    for (const std::string command : {"New", "Open", "Recent"}) {
+        SCOPED_TRACE(command);
+        Start();
+        OpenQuestAndType(true);
+        Trigger(ui::kSave);
+        platform_.log.clear();
+        platform_.inputs = {Typed("Fresh")};
+        platform_.fileNames = {"other.95a"};
+        Run(command);
+        for (const std::string& asked : Asked())
+            EXPECT_FALSE(asked.starts_with("box")) << asked;
+        EXPECT_EQ(OpenWindows(), (std::vector<std::string>{command == "New" ? "Fresh" : "Other"}));
+    }
+    // Exit right after a save asks nothing either, with an edited hint window open too.
+    OpenQuestAndType(true);
+    Open(At({1}));
+    Type(QStringLiteral(" typed"));
+    Trigger(ui::kSave);
+    EXPECT_NE(Slurp("quest.95a").find("`>> h typed"), std::string::npos);
+    platform_.log.clear();
+    Trigger(ui::kExit);
+    EXPECT_TRUE(Asked().empty());
+    EXPECT_FALSE(frame().isVisible());
 }
 
 } // namespace

@@ -162,6 +162,7 @@ TEST_F(Tools, TheOutlineTreeFollowsEveryKindOfChangeAndKeepsWhatIsExpanded)
     EXPECT_TRUE(Expanded(house));
     EXPECT_TRUE(Expanded(root));
 
+    platform_.buttons.push_back(Button::No);
     platform_.inputs.push_back(Typed("Fresh"));
     Step(root, kNew);
     EXPECT_EQ(Tree().data(Tree().index(0, 0), Qt::DisplayRole).toString(),

@@ -168,10 +168,10 @@ TEST_F(Rearrange, DeleteLeavesTheWindowsInsideOpenUntilANewOutline)
     EXPECT_EQ(Selected(*document().root), -1);
     EXPECT_TRUE(document().modified);
 
-    // A deleted comment's window closes without storing what was typed in it.
+    // A deleted comment's window stores what was typed in it, then closes.
     Click(*document().root, 0);
     Trigger(kDelete);
-    EXPECT_EQ(note.members().front().text(), "stored");
+    EXPECT_EQ(note.members().front().text(), "slost tored");
     EXPECT_EQ(note.window(), nullptr);
 
     // Del with nothing selected only sets modified.
@@ -184,6 +184,7 @@ TEST_F(Rearrange, DeleteLeavesTheWindowsInsideOpenUntilANewOutline)
     // The window on the deleted comment still works on it; New then closes it with the rest.
     TextWindow(deep);
     Type(QStringLiteral("more "));
+    platform_.buttons = {Button::No}; // not saved
     platform_.inputs = {Typed("Fresh")};
     Trigger(kNew);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -195,6 +196,7 @@ TEST_F(Rearrange, DeleteLeavesTheWindowsInsideOpenUntilANewOutline)
     TextWindow(At({0, 0}));
     Click(*document().root, 0);
     Trigger(kCut);
+    platform_.buttons = {Button::No};
     platform_.fileNames = {"other.95a"};
     Trigger(kOpen);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -101,6 +101,7 @@ TEST_F(UndoWindows, TheMenuNamesTheStepAndModifiedFollowsTheSavedState)
     EXPECT_TRUE(document().modified);
 
     // A new outline has no steps.
+    platform_.buttons.push_back(Button::No);
     platform_.inputs.push_back(Typed("Other", kEndOk));
     Trigger(kNew);
     EXPECT_EQ(Stack().count(), 0);
@@ -238,6 +239,33 @@ TEST_F(UndoWindows, AHunkThatLeftWithAClosedHintWindowComesBackIntoAnotherOne)
     EXPECT_EQ(Saved(), before);
     Trigger(kRedo);
     EXPECT_EQ(static_cast<HintHunk&>(hint).ListedAt(1), pasted);
+}
+
+// What the windows of a deleted hunk and of its subtree hold is stored first, so that Undo brings
+// the hunk back as the user last saw it; the outline without it is the same either way.
+TEST_F(UndoWindows, TypingInTheWindowsOfADeletedHunkComesBackWithIt)
+{
+    Load(kOutline);
+    Hunk& hint = At({1});
+    Hunk& mat = At({1, 1});
+    HintWindow& window = HintOf(hint);
+    window.text()->moveCursor(QTextCursor::Start);
+    window.text()->moveCursor(QTextCursor::EndOfBlock);
+    Type(QStringLiteral(" Really."));
+    TextWindow(mat).edit()->moveCursor(QTextCursor::End);
+    Type(QStringLiteral(" Very."));
+    Click(*document().root, 1);
+    Trigger(kDelete);
+    EXPECT_EQ(hint.window(), nullptr);
+    const std::string without = Saved();
+    EXPECT_EQ(without.find("Where is the key?"), std::string::npos);
+
+    Trigger(kUndo);
+    EXPECT_EQ(&At({1}), &hint);
+    EXPECT_EQ(Lines(hint).front(), ">> Under the mat. Really.");
+    EXPECT_EQ(Lines(mat), (std::vector<std::string>{"The mat is red. Very."}));
+    Trigger(kRedo);
+    EXPECT_EQ(Saved(), without);
 }
 
 // Deleting a hunk that a link leads to asks first; Undo brings that very hunk back to its place

@@ -75,6 +75,50 @@ TEST_F(Windows, MovementKeysSelectWhatTheyReachAndADoubleClickClearsTheSelection
     EXPECT_EQ(OpenWindows(), (std::vector<std::string>{"Root", "A", "C"}));
 }
 
+// A list just opened shows its focus frame on the first entry and selects nothing; Enter and
+// Space select that entry and open it. After a Delete they act on the entry the frame moved to.
+TEST_F(Windows, EnterAndSpaceOnAFreshlyFocusedListOpenTheEntryThatShowsTheFocusFrame)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        Start();
+        Load("[SUBJ] Root\n  [SUBJ] A\n  [SUBJ] B\n  [SUBJ] C\n");
+        ContainerWindow& root = ListWindow(*document().root);
+        EXPECT_EQ(root.SelectedEntry(), -1);
+        Key(key);
+        EXPECT_EQ(OpenWindows(), (std::vector<std::string>{"Root", "A"}));
+        EXPECT_EQ(root.SelectedEntry(), 0);
+
+        ListWindow(*document().root);
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Delete);
+        EXPECT_EQ(root.SelectedEntry(), -1);
+        const int framed = root.list()->currentIndex().row();
+        ASSERT_GE(framed, 0);
+        Key(key);
+        EXPECT_EQ(root.SelectedEntry(), framed);
+        EXPECT_NE(At({static_cast<std::size_t>(framed)}).window(), nullptr);
+    }
+}
+
+// Closing a window makes the one it was opened from current again, while that one is open.
+TEST_F(Windows, ClosingAWindowGoesBackToTheWindowItWasOpenedFrom)
+{
+    Load("[SUBJ] Root\n  [SUBJ] S\n    [COMM] C\n      `c\n  [COMM] D\n    `d\n");
+    Open(At({0}));
+    Open(At({0, 0})); // from S
+    Close(At({0, 0}));
+    EXPECT_EQ(frame().mdiArea()->activeSubWindow()->windowTitle(), QStringLiteral("S"));
+    EXPECT_TRUE(dynamic_cast<HunkWindowBase&>(*At({0}).window()).isAncestorOf(Focused()));
+
+    // Opened from S, closed after S: the area chooses among those left.
+    Open(At({0, 0}));
+    Close(At({0}));
+    Close(At({0, 0}));
+    EXPECT_EQ(OpenWindows(), (std::vector<std::string>{"Root"}));
+    EXPECT_EQ(frame().mdiArea()->activeSubWindow()->windowTitle(), QStringLiteral("Root"));
+}
+
 TEST_F(Windows, ACommentShowsItsLinesAsOneTextAndStoresTheHardLines)
 {
     Load("[SUBJ] Root\n"
@@ -118,18 +162,28 @@ TEST_F(Windows, ACommentShowsItsLinesAsOneTextAndStoresTheHardLines)
     EXPECT_EQ(Lines(At({2})), (std::vector<std::string>{"\xa0no-break \xe9t\xe9"}));
 }
 
-TEST_F(Windows, ACommentEditedSavedAndClosedSetsModifiedAgain)
+// What a save wrote counts as unedited: closing the window then changes nothing, and only
+// typing again makes closing mark the document.
+TEST_F(Windows, ACommentEditedAndSavedIsUneditedUntilTypedInAgain)
 {
-    std::ofstream("quest.95a") << "[SUBJ] Root\n  [COMM] Note\n    `n\n";
+    std::ofstream("quest.95a") << "[SUBJ] Root\n  [COMM] Note\n    `n\n  [COMM] Other\n    `o\n";
     platform_.fileNames = {"quest.95a"};
     Trigger(kOpen);
     TextWindow(At({0}));
     Type(QStringLiteral("x"));
+    TextWindow(At({1}));
+    Type(QStringLiteral("y"));
     Trigger(kSave);
     EXPECT_FALSE(document().modified);
     EXPECT_NE(Slurp("quest.95a").find("`nx"), std::string::npos);
     Close(At({0}));
+    EXPECT_FALSE(document().modified);
+
+    TextWindow(At({1}));
+    Type(QStringLiteral("z"));
+    Close(At({1}));
     EXPECT_TRUE(document().modified);
+    EXPECT_EQ(At({1}).members().front().text(), "oyz");
 }
 
 TEST_F(Windows, ExitWithTypedTextAsksAndYesSavesIt)

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QStatusBar>
+
+#include <string>
+
+class QLabel;
+class QTimer;
+class QToolButton;
+
+namespace zov::ui {
+
+class MainWindow;
+
+// The foot of the frame. On the left the document's path ("Untitled" before its first save), or
+// for a few seconds after a save "Saved PATH"; on the right "Modified" while the outline holds
+// unsaved changes, typing in the windows included, and, while the Problems dock is hidden, how
+// many findings the error check has, which a click shows in the dock. More permanent labels
+// may stand beside these.
+class FrameStatusBar : public QStatusBar
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kSavedShownMs = 4000;
+
+    explicit FrameStatusBar(MainWindow& frame);
+
+    QLabel* pathLabel() const { return path_; }
+    QLabel* modifiedLabel() const { return modified_; }
+    QToolButton* problemsButton() const { return problems_; }
+
+    // The path and "Modified" as the document and its windows stand now; cheap enough for every
+    // change of a window's text.
+    void Update();
+    // The outline may have changed: the path and "Modified" at once, the findings once the events
+    // waiting now are handled, so that a burst of changes costs one check.
+    void OutlineChanged();
+    // The Problems dock was shown or hidden.
+    void ProblemsDockVisible(bool visible);
+    void ShowSaved(const std::string& path);
+
+private:
+    void CountProblems();
+
+    MainWindow& frame_;
+    QLabel* path_;
+    QLabel* modified_;
+    QToolButton* problems_;
+    QTimer* pendingCount_;
+    bool dockShown_ = false;
+};
+
+// "No problems", "1 problem", "12 problems".
+QString ProblemCount(std::size_t findings);
+
+} // namespace zov::ui
