@@ -302,9 +302,10 @@ TEST_F(ReplacingTheOutline, TheQuestionComesFirstAndEachAnswerDoesWhatItSays)
         if (c.replaced) {
             EXPECT_EQ(OpenWindows(),
                       (std::vector<std::string>{c.command == "New" ? "Fresh" : "Other"}));
-            if (c.command != "Recent")
+            if (c.command != "Recent") {
                 EXPECT_EQ(Asked().at(1),
                           c.command == "New" ? "input Create New File" : "open file");
+            }
             const bool saved = c.answer == Button::Yes;
             EXPECT_EQ(Slurp("quest.95a").find("`ntyped") != std::string::npos, saved);
             continue;
