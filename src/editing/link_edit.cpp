@@ -25,11 +25,9 @@ bool EditLinkTarget(LinkHunk& link, Document& document, Platform& platform, Owne
     if (answer.endCode != kEndOk || answer.selection < 0 ||
         static_cast<std::size_t>(answer.selection) >= hunks.size())
         return false;
-    Hunk* before = link.target;
-    link.SetTarget(hunks[static_cast<std::size_t>(answer.selection)], document);
-    RecordValueChange(
-        document, steps, "Edit Link", link, before, link.target,
-        [](Hunk& hunk, Hunk* target) { static_cast<LinkHunk&>(hunk).target = target; });
+    ChangeValue(steps, document, "Edit Link", link, link.target,
+                hunks[static_cast<std::size_t>(answer.selection)],
+                [](Hunk& hunk, Hunk* target) { static_cast<LinkHunk&>(hunk).target = target; });
     return true;
 }
 

@@ -91,16 +91,13 @@ bool ChangeTarget(OverlayHunk& overlay, Document& document, Platform& platform, 
     const auto y = AskCoordinate(platform, "Enter the Y coordinate of the target.", x->text);
     if (!y)
         return false;
-    const std::pair<std::int16_t, std::int16_t> before{overlay.targetX, overlay.targetY};
-    overlay.targetX = x->value;
-    overlay.targetY = y->value;
-    const std::pair<std::int16_t, std::int16_t> after{overlay.targetX, overlay.targetY};
-    RecordValueChange(document, steps, "Change Target", overlay, before, after,
-                      [](Hunk& hunk, const std::pair<std::int16_t, std::int16_t>& point) {
-                          auto& target = static_cast<OverlayHunk&>(hunk);
-                          target.targetX = point.first;
-                          target.targetY = point.second;
-                      });
+    using Point = std::pair<std::int16_t, std::int16_t>;
+    ChangeValue(steps, document, "Change Target", overlay, Point{overlay.targetX, overlay.targetY},
+                Point{x->value, y->value}, [](Hunk& hunk, const Point& point) {
+                    auto& target = static_cast<OverlayHunk&>(hunk);
+                    target.targetX = point.first;
+                    target.targetY = point.second;
+                });
     return true;
 }
 

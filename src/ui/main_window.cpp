@@ -12,6 +12,7 @@
 #include "ui/latin1.h"
 #include "ui/outline_dock.h"
 #include "ui/problems_dock.h"
+#include "ui/undo_actions.h"
 #include "ui/window_factory.h"
 
 #include <QAbstractButton>
@@ -30,7 +31,6 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
-#include <QUndoStack>
 
 #include <algorithm>
 
@@ -138,49 +138,12 @@ const std::vector<Popup>& MenuBar()
     return popups;
 }
 
-// While a step is undone or redone.
-class Stepping
-{
-public:
-    explicit Stepping(bool& on) : on_(on) { on_ = true; }
-    ~Stepping() { on_ = false; }
-    Stepping(const Stepping&) = delete;
-    Stepping& operator=(const Stepping&) = delete;
-
-private:
-    bool& on_;
-};
-
-// One step of the outline on the undo stack. The change is made when the step is recorded: the
-// push's redo does nothing.
-class StepCommand : public QUndoCommand
-{
-public:
-    StepCommand(std::unique_ptr<Step> step, Document& document)
-        : QUndoCommand(ToQt(step->Text())), step_(std::move(step)), document_(document)
-    {
-    }
-    const Step& step() const { return *step_; }
-    void undo() override { step_->Undo(document_); }
-    void redo() override
-    {
-        if (made_)
-            step_->Redo(document_);
-        made_ = true;
-    }
-
-private:
-    std::unique_ptr<Step> step_;
-    Document& document_;
-    bool made_ = false;
-};
-
 } // namespace
 
 MainWindow::MainWindow(Document& document, Platform& platform, Settings& settings)
     : document_(document), platform_(platform), settings_(settings),
       commands_(document, platform, settings, *this), mdi_(new QMdiArea(this)),
-      changed_(new QTimer(this)), status_(new FrameStatusBar(*this)), undo_(new QUndoStack(this))
+      changed_(new QTimer(this)), status_(new FrameStatusBar(*this)), undo_(document)
 {
     RegisterIcons();
     setObjectName(QStringLiteral("TComp"));
@@ -200,8 +163,8 @@ MainWindow::MainWindow(Document& document, Platform& platform, Settings& setting
     changed_->setSingleShot(true);
     changed_->setInterval(0);
     connect(changed_, &QTimer::timeout, this, &MainWindow::OutlineChanged);
-    undoOutline_ = document_.outlineNumber();
-    connect(undo_, &QUndoStack::indexChanged, this, &MainWindow::ShowUndoTexts);
+    undoActions_ = std::make_unique<UndoActions>(undo_, *action(kUndo), *action(kRedo), *this);
+    undo_.changed = [this] { undoActions_->Show(); };
     connect(this, &MainWindow::OutlineChanged, status_, &FrameStatusBar::OutlineChanged);
     status_->OutlineChanged();
     QApplication::instance()->installEventFilter(this);
@@ -218,8 +181,7 @@ MainWindow::~MainWindow()
     // the frame, which QWidget's teardown of the children would outlive. The area takes every
     // window along, those closed but not deleted yet too.
     delete takeCentralWidget();
-    // The undo stack tells of its last change while the frame is whole.
-    delete undo_;
+    undo_.changed = nullptr;
 }
 
 void MainWindow::BuildMenus()
@@ -462,90 +424,33 @@ void MainWindow::ShowFind()
 
 void MainWindow::Record(std::unique_ptr<Step> step)
 {
-    // A step made while another is undone or redone would break the order of the stack; none
-    // is (windows load their hunks again without storing).
-    if (!step || stepping_)
-        return;
-    FollowOutline();
-    const bool wasClean = undo_->isClean();
-    const bool marksModified = step->MarksModified();
-    undo_->push(new StepCommand(std::move(step), document_));
-    if (!marksModified && wasClean)
-        undo_->setClean();
-    FollowUndoStack();
+    undo_.Record(std::move(step));
 }
 
 void MainWindow::ModifiedWithoutStep()
 {
-    modifiedOutsideSteps_ = true;
+    undo_.ModifiedWithoutStep();
 }
 
 void MainWindow::Saved()
 {
-    FollowOutline();
-    undo_->setClean();
-    modifiedOutsideSteps_ = false;
+    undo_.Saved();
     status_->ShowSaved(document_.fileName);
 }
 
-void MainWindow::FollowOutline()
+bool MainWindow::FollowOutline()
 {
-    if (document_.outlineNumber() == undoOutline_)
-        return;
-    // The old steps refer to hunks that are gone.
-    undo_->clear();
-    undoOutline_ = document_.outlineNumber();
-    modifiedOutsideSteps_ = document_.modified;
-}
-
-void MainWindow::FollowUndoStack()
-{
-    document_.modified = !undo_->isClean() || modifiedOutsideSteps_;
+    return undo_.FollowOutline();
 }
 
 void MainWindow::Undo()
 {
-    FollowOutline();
-    if (!undo_->canUndo())
-        return;
-    // What the windows that the step loads again hold and have not stored becomes a step of its
-    // own first, and that step is the one taken back.
-    StoreEditsBefore(static_cast<const StepCommand*>(undo_->command(undo_->index() - 1))->step());
-    {
-        Stepping stepping(stepping_);
-        undo_->undo();
-    }
-    FollowUndoStack();
+    undo_.Undo();
 }
 
 void MainWindow::Redo()
 {
-    FollowOutline();
-    if (!undo_->canRedo())
-        return;
-    // Storing what was typed in the windows the step loads again is a change that leaves
-    // nothing to redo.
-    StoreEditsBefore(static_cast<const StepCommand*>(undo_->command(undo_->index()))->step());
-    if (!undo_->canRedo())
-        return;
-    {
-        Stepping stepping(stepping_);
-        undo_->redo();
-    }
-    FollowUndoStack();
-}
-
-// "&Undo Delete", "&Redo Move": the step that the command takes back or makes again.
-void MainWindow::ShowUndoTexts()
-{
-    const auto text = [](const char* verb, const QString& step, const char* key) {
-        QString shown = QString::fromLatin1(verb);
-        if (!step.isEmpty())
-            shown += QLatin1Char(' ') + step;
-        return shown + QLatin1Char('\t') + QString::fromLatin1(key);
-    };
-    action(kUndo)->setText(text("&Undo", undo_->undoText(), "Ctrl+Z"));
-    action(kRedo)->setText(text("&Redo", undo_->redoText(), "Ctrl+Shift+Z"));
+    undo_.Redo();
 }
 
 HunkWindow* MainWindow::CreateHunkWindow(Hunk& hunk)
@@ -562,9 +467,8 @@ void MainWindow::AddHunkWindow(HunkWindowBase* window)
     // The root's window of an outline just read: the stack starts over before anything can be
     // done in it, and the tools hear of it when no command read it (the command line, a
     // recovery copy).
-    if (document_.outlineNumber() != undoOutline_)
+    if (FollowOutline())
         NoteOutlineChanged();
-    FollowOutline();
     Hunk& hunk = *window->hunk();
     // Current, not active: while a dialog is up no window is active.
     window->SetCameFrom(mdi_->currentSubWindow());
@@ -582,9 +486,11 @@ void MainWindow::AddHunkWindow(HunkWindowBase* window)
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
         connect(button, &QAbstractButton::clicked, this, &MainWindow::NoteOutlineChanged);
     // Typing that makes a text edited, and a store or a reload that makes it unedited again.
-    for (QPlainTextEdit* edit : window->findChildren<QPlainTextEdit*>())
+    for (QPlainTextEdit* edit : window->findChildren<QPlainTextEdit*>()) {
         connect(edit->document(), &QTextDocument::modificationChanged, status_,
                 &FrameStatusBar::Update);
+        undoActions_->Watch(*edit);
+    }
     window->ApplyFont(displayFont_);
     sub->show();
     mdi_->setActiveSubWindow(sub);

@@ -3,6 +3,7 @@
 #include "editing/document_commands.h"
 #include "editing/frame.h"
 #include "editing/platform.h"
+#include "editing/undo_stack.h"
 #include "ui/command_ids.h"
 
 #include <QFont>
@@ -10,12 +11,12 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class QAction;
 class QMdiArea;
 class QMenu;
 class QTimer;
-class QUndoStack;
 
 namespace zov {
 class Document;
@@ -28,6 +29,7 @@ class FrameStatusBar;
 class HunkWindowBase;
 class OutlineDock;
 class ProblemsDock;
+class UndoActions;
 
 // The frame: an MDI area with one child window per opened hunk, the menus, the accelerators and
 // the document-level commands. Every command is one QAction named "action<number>"; it goes to
@@ -46,8 +48,7 @@ public:
     void CascadeHunkWindows() override;
     void ShowOops() override;
     std::vector<HunkWindow*> HunkWindows() override;
-    // StepSink: the steps go on the undo stack; `modified` follows its clean state, unless
-    // something that is no step marked the document since the last save.
+    // StepSink: the steps go on the undo stack, which `modified` follows.
     void Record(std::unique_ptr<Step> step) override;
     void ModifiedWithoutStep() override;
     void Saved() override;
@@ -80,7 +81,7 @@ public:
     void NoteOutlineChanged();
 
     // The steps of the changes made to the outline now open.
-    QUndoStack* undoStack() const { return undo_; }
+    UndoStack& undoStack() { return undo_; }
 
     // The tools; null until first shown.
     OutlineDock* outlineDock() const { return outlineDock_; }
@@ -113,13 +114,10 @@ private:
     void ShowFind();
     void Undo();
     void Redo();
-    // A new outline has none of the old one's steps.
-    void FollowOutline();
+    // A new outline has none of the old one's steps; true when the stack started over.
+    bool FollowOutline();
     // A command's work, then the tools are told; an exception is fatal.
     void RunCommand(const std::function<void()>& run);
-    // `modified` as the undo stack and the changes outside it say.
-    void FollowUndoStack();
-    void ShowUndoTexts();
 
     Document& document_;
     Platform& platform_;
@@ -142,10 +140,8 @@ private:
     ProblemsDock* problemsDock_ = nullptr;
     FindDialog* findDialog_ = nullptr;
     FrameStatusBar* status_;
-    QUndoStack* undo_;
-    std::uint64_t undoOutline_ = 0;     // the outline whose steps the stack holds
-    bool modifiedOutsideSteps_ = false; // since the last save
-    bool stepping_ = false;             // undoing or redoing
+    UndoStack undo_;
+    std::unique_ptr<UndoActions> undoActions_; // goes before the stack
 };
 
 } // namespace zov::ui

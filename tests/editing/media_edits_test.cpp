@@ -4,7 +4,7 @@
 #include "editing/media_files.h"
 #include "editing/overlay_target.h"
 #include "fakes/scripted_platform.h"
-#include "fakes/undo_list.h"
+#include "editing/undo_stack.h"
 #include "model/document.h"
 #include "model/hunks.h"
 
@@ -66,7 +66,7 @@ TEST(ChangeTarget, TheTargetChangesOnlyWhenBothEntriesAreConfirmedAndValid)
         overlay.targetX = 12;
         overlay.targetY = 30;
         ScriptedPlatform platform;
-        test::UndoList steps;
+        UndoStack steps{document};
         platform.inputs.assign(c.answers.begin(), c.answers.end());
 
         const bool changed = ChangeTarget(overlay, document, platform, steps);
@@ -128,7 +128,7 @@ protected:
     Hunk* note_;
     LinkHunk* link_;
     ScriptedPlatform platform_;
-    test::UndoList steps_;
+    UndoStack steps_{document_};
 };
 
 TEST_F(EditLink, ATargetOutsideTheListIsNotSelectedAndNoOutlineAsksNothing)
@@ -179,7 +179,7 @@ TEST(Browse, EachKindAsksForItsFileTypeAndStoresTheChoice)
         ASSERT_TRUE(file);
         const std::string before = *file;
         ScriptedPlatform platform;
-        test::UndoList steps;
+        UndoStack steps{document};
 
         platform.fileNames.push_back(std::nullopt);
         EXPECT_FALSE(BrowseForFile(*hunk, document, platform, Owner::Frame(), steps));
@@ -202,7 +202,7 @@ TEST(Browse, EachKindAsksForItsFileTypeAndStoresTheChoice)
     // Other kinds name no file.
     Document document;
     ScriptedPlatform platform;
-    test::UndoList steps;
+    UndoStack steps{document};
     CommentHunk comment;
     EXPECT_FALSE(BrowseForFile(comment, document, platform, Owner::Frame(), steps));
     EXPECT_TRUE(platform.log.empty());

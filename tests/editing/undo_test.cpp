@@ -85,7 +85,7 @@ protected:
         ForEachHunk(*document_.root, [&](Hunk& hunk, std::size_t) { hunks.push_back(&hunk); });
         return hunks;
     }
-    test::UndoList& Steps() { return host_.undo; }
+    UndoStack& Steps() { return host_.undo; }
     // A command from the container's window, which lists the container's children.
     EditContext Shown(SubjectHunk& container, long selected = -1)
     {
@@ -230,25 +230,24 @@ TEST_F(Undo, EveryKindOfChangeIsTakenBackAndMadeAgainExactly)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Load(kOutline);
-        Steps() = test::UndoList();
         if (c.setUp)
             c.setUp();
         const std::string before = Saved();
         const std::vector<const Hunk*> hunksBefore = Hunks();
-        const std::size_t stepsBefore = Steps().done;
+        const std::size_t stepsBefore = Steps().index();
 
         c.change();
         const std::string after = Saved();
         const std::vector<const Hunk*> hunksAfter = Hunks();
         ASSERT_NE(after, before);
-        ASSERT_GT(Steps().done, stepsBefore);
+        ASSERT_GT(Steps().index(), stepsBefore);
 
-        while (Steps().done > stepsBefore)
-            Steps().Undo(document_);
+        while (Steps().index() > stepsBefore)
+            Steps().Undo();
         EXPECT_EQ(Saved(), before);
         EXPECT_EQ(Hunks(), hunksBefore);
         ExpectListsMatch();
-        while (Steps().Redo(document_)) {
+        while (Steps().Redo()) {
         }
         EXPECT_EQ(Saved(), after);
         EXPECT_EQ(Hunks(), hunksAfter);
@@ -270,7 +269,7 @@ TEST_F(Undo, ADeletedLinkTargetComesBackForTheLink)
                                "target. Delete it all the same? (window) [stop]");
     EXPECT_FALSE(document_.InOutline(*lamp));
 
-    ASSERT_TRUE(Steps().Undo(document_));
+    ASSERT_TRUE(Steps().Undo());
     EXPECT_EQ(&At({0, 1, 0}), lamp);
     EXPECT_EQ(link.target, lamp);
     EXPECT_TRUE(document_.InOutline(*lamp));
@@ -294,13 +293,13 @@ TEST_F(Undo, OpenWindowsFollowTheSteps)
     EXPECT_EQ(house.entries.back(), "SUBJ: Garden");
 
     host_.log.clear();
-    Steps().Undo(document_);
+    Steps().Undo();
     EXPECT_EQ(garden->window(), nullptr);
     EXPECT_EQ(house.entries.size(), 3u);
-    Steps().Undo(document_);
+    Steps().Undo();
     EXPECT_EQ(host_.log, (std::vector<std::string>{"discard Garden", "reload Door"}));
-    Steps().Redo(document_);
-    Steps().Redo(document_);
+    Steps().Redo();
+    Steps().Redo();
     EXPECT_EQ(&At({0, 3}), garden);
     EXPECT_EQ(house.entries.back(), "SUBJ: Garden");
 }
@@ -444,30 +443,30 @@ TEST_F(Undo, ARandomThousandOperationsAreTakenBackAndMadeAgain)
         platform_ = test::ScriptedPlatform();
         ExpectListsMatch();
         // Nothing changes without a step.
-        if (static_cast<int>(Steps().done) == made) {
-            ASSERT_EQ(Saved(), texts[Steps().done]) << "operation " << n;
+        if (static_cast<int>(Steps().index()) == made) {
+            ASSERT_EQ(Saved(), texts[Steps().index()]) << "operation " << n;
             continue;
         }
-        texts[Steps().done] = Saved();
-        hunks[Steps().done] = Hunks();
-        made = static_cast<int>(Steps().done);
+        texts[Steps().index()] = Saved();
+        hunks[Steps().index()] = Hunks();
+        made = static_cast<int>(Steps().index());
     }
     ASSERT_GT(made, 500);
 
-    while (Steps().Undo(document_)) {
-        if (auto text = texts.find(Steps().done); text != texts.end()) {
-            ASSERT_EQ(Saved(), text->second) << "after undoing down to step " << Steps().done;
-            ASSERT_EQ(Hunks(), hunks[Steps().done]);
+    while (Steps().Undo()) {
+        if (auto text = texts.find(Steps().index()); text != texts.end()) {
+            ASSERT_EQ(Saved(), text->second) << "after undoing down to step " << Steps().index();
+            ASSERT_EQ(Hunks(), hunks[Steps().index()]);
             ExpectListsMatch();
         }
     }
     EXPECT_EQ(Saved(), texts[0]);
-    while (Steps().Redo(document_)) {
-        if (auto text = texts.find(Steps().done); text != texts.end()) {
-            ASSERT_EQ(Saved(), text->second) << "after redoing up to step " << Steps().done;
+    while (Steps().Redo()) {
+        if (auto text = texts.find(Steps().index()); text != texts.end()) {
+            ASSERT_EQ(Saved(), text->second) << "after redoing up to step " << Steps().index();
         }
     }
-    EXPECT_EQ(Hunks(), hunks[Steps().done]);
+    EXPECT_EQ(Hunks(), hunks[Steps().index()]);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // A window host and windows that record what the outline asks of them.
 
 #include "editing/frame.h"
-#include "fakes/undo_list.h"
+#include "editing/undo_stack.h"
 #include "model/hunk.h"
 #include "model/window_host.h"
 
@@ -104,6 +104,8 @@ private:
 class FakeHost : public Frame
 {
 public:
+    explicit FakeHost(Document& document) : undo(document) {}
+
     HunkWindow* CreateHunkWindow(Hunk& hunk) override
     {
         log.push_back("create " + hunk.title);
@@ -126,7 +128,7 @@ public:
     }
 
     bool autoCascade = false;
-    UndoList undo; // the steps recorded
+    UndoStack undo; // the steps recorded
     std::vector<std::string> log;
     std::vector<std::unique_ptr<FakeWindow>> windows;
 };

@@ -128,8 +128,10 @@ TEST_F(Frame, CaptionMenusAndAccelerators)
         EXPECT_EQ(frame().action(key.command)->shortcut(),
                   QKeySequence(QString::fromLatin1(key.key)));
     }
+    // Only Undo and Redo are greyed, while there is nothing to take back or make again.
     for (QAction* item : frame().findChildren<QAction*>())
-        EXPECT_TRUE(item->isEnabled());
+        EXPECT_EQ(item->isEnabled(), item != frame().action(kUndo) && item != frame().action(kRedo))
+            << item->objectName().toStdString();
 }
 
 TEST_F(Frame, HelpIsTheLastPopupAndTheKeyboardReachesIt)
