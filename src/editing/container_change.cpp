@@ -15,8 +15,7 @@ class HintChange : public ContainerChange
 {
 public:
     HintChange(HintHunk& hint, std::unique_ptr<ContainerChange> first, bool rewritesText)
-        : hint_(hint), first_(std::move(first)), before_(hint.Record()),
-          rewritesText_(rewritesText)
+        : hint_(hint), first_(std::move(first)), before_(hint.Record()), rewritesText_(rewritesText)
     {
     }
     void Redo(Document& document) override
@@ -31,7 +30,7 @@ public:
     }
     void Undo(Document& document) override
     {
-        if (AsRecorded(after_.has_value()))
+        if (ZOV_AS_RECORDED(after_.has_value()))
             RestoreHint(hint_, before_, document, rewritesText_);
     }
     void Reloads(std::vector<Hunk*>& hunks) const override
@@ -69,7 +68,7 @@ public:
     }
     void Redo(Document& document) override
     {
-        if (!AsRecorded(hunk_ != nullptr))
+        if (!ZOV_AS_RECORDED(hunk_ != nullptr))
             return;
         document.KeepDetached(TakeListed(container_, index_, *hunk_));
         if (HunkWindow* open = container_.window())
@@ -105,7 +104,7 @@ public:
     }
     void Redo(Document& document) override
     {
-        if (!AsRecorded(container_.ListedCount() == first_))
+        if (!ZOV_AS_RECORDED(container_.ListedCount() == first_))
             return;
         for (Hunk* hunk : hunks_)
             if (std::unique_ptr<Hunk> back = TakeKept(document, *hunk))
@@ -130,9 +129,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<ContainerChange> InContainer(SubjectHunk& container,
-                                             std::unique_ptr<ContainerChange> plain,
-                                             bool rewritesText)
+std::unique_ptr<ContainerChange>
+InContainer(SubjectHunk& container, std::unique_ptr<ContainerChange> plain, bool rewritesText)
 {
     if (auto* hint = hunk_cast<HintHunk>(&container))
         return std::make_unique<HintChange>(*hint, std::move(plain), rewritesText);

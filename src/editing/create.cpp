@@ -130,12 +130,12 @@ public:
     {
         if (std::unique_ptr<Hunk> hunk = TakeKept(document, created_))
             receiver_.AddChild(std::move(hunk), Placement::Child);
-        AsRecorded(created_.parent() == &receiver_);
+        ZOV_AS_RECORDED(created_.parent() == &receiver_);
     }
     void Undo(Document& document) override
     {
         std::size_t index = 0;
-        if (AsRecorded(receiver_.ListedIndexOf(created_, index)))
+        if (ZOV_AS_RECORDED(receiver_.ListedIndexOf(created_, index)))
             document.KeepDetached(TakeListed(receiver_, index, created_));
     }
     void Refers(std::vector<const Hunk*>& hunks) const override

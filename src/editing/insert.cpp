@@ -1,7 +1,7 @@
 #include "editing/insert.h"
 
-#include "editing/container_change.h"
 #include "editing/absolute_path.h"
+#include "editing/container_change.h"
 #include "editing/document_commands.h"
 #include "model/document.h"
 #include "source/line_reader.h"
@@ -23,7 +23,8 @@ class InsertStep : public Step
 public:
     InsertStep(std::string text, SubjectHunk& container, std::vector<Hunk*> hunks,
                InfoState infoBefore, InfoState infoAfter)
-        : text_(std::move(text)), hunks_(hunks), change_(InContainer(container, Append(container, std::move(hunks)))),
+        : text_(std::move(text)), hunks_(hunks),
+          change_(InContainer(container, Append(container, std::move(hunks)))),
           infoBefore_(std::move(infoBefore)), infoAfter_(std::move(infoAfter))
     {
     }

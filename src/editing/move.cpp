@@ -27,7 +27,8 @@ private:
     void Put(std::size_t from, std::size_t to)
     {
         SubjectHunk& container = *moving_.container;
-        if (!AsRecorded(hunk_ && container.ListedAt(from) == hunk_ && to < container.ListedCount()))
+        if (!ZOV_AS_RECORDED(hunk_ && container.ListedAt(from) == hunk_ &&
+                             to < container.ListedCount()))
             return;
         container.MoveListed(from, to);
         if (HunkWindow* open = container.window())

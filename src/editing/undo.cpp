@@ -16,17 +16,18 @@ void RunAndRecord(std::unique_ptr<Step> step, Document& document, StepSink& step
     steps.Record(std::move(step));
 }
 
-bool AsRecorded(bool holds, std::source_location where)
+bool AsRecorded(bool holds, const char* condition, const char* file, int line)
 {
 #ifdef ZOV_CHECK_STEPS
     if (!holds) {
-        std::fprintf(stderr, "%s:%u: %s: the outline is not as the undo stack recorded it\n",
-                     where.file_name(), static_cast<unsigned>(where.line()),
-                     where.function_name());
+        std::fprintf(stderr, "%s:%d: the outline is not as the undo stack recorded it: %s\n", file,
+                     line, condition);
         std::abort();
     }
 #else
-    static_cast<void>(where);
+    static_cast<void>(condition);
+    static_cast<void>(file);
+    static_cast<void>(line);
 #endif
     return holds;
 }
@@ -49,7 +50,7 @@ void ReloadWindow(Hunk& hunk)
 
 std::unique_ptr<Hunk> TakeListed(SubjectHunk& container, std::size_t index, const Hunk& expected)
 {
-    if (!AsRecorded(container.ListedAt(index) == &expected))
+    if (!ZOV_AS_RECORDED(container.ListedAt(index) == &expected))
         return nullptr;
     return container.ReleaseListed(index);
 }
@@ -57,7 +58,7 @@ std::unique_ptr<Hunk> TakeListed(SubjectHunk& container, std::size_t index, cons
 std::unique_ptr<Hunk> TakeKept(Document& document, const Hunk& hunk)
 {
     std::unique_ptr<Hunk> kept = document.TakeDetached(hunk);
-    AsRecorded(kept != nullptr);
+    ZOV_AS_RECORDED(kept != nullptr);
     return kept;
 }
 

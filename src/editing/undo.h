@@ -12,7 +12,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -69,9 +68,11 @@ void RunAndRecord(std::unique_ptr<Step> step, Document& document, StepSink& step
 
 // What the undo stack guarantees a step: taken back, it finds the outline as it left it; made
 // again, as it found it. Anything else is a fault of the program, never of a file. Builds with
-// step checks (Debug, the sanitizer build) stop at the first such drift and say where; the
-// others go on, and the caller leaves that part of the step undone. Returns `holds`.
-bool AsRecorded(bool holds, std::source_location where = std::source_location::current());
+// step checks (ZOV_CHECK_STEPS: Debug, the sanitizer build) stop at the first such drift and say
+// where; the others go on, and the caller leaves that part of the step undone. Gives `condition`.
+#define ZOV_AS_RECORDED(condition)                                                                 \
+    ::zov::AsRecorded(static_cast<bool>(condition), #condition, __FILE__, __LINE__)
+bool AsRecorded(bool holds, const char* condition, const char* file, int line);
 
 // Before the step is undone or redone: the windows that it loads again and that were typed in
 // store their text, as steps of their own where that changes their hunks.
@@ -80,11 +81,11 @@ void StoreEditsBefore(const Step& step);
 // Loads the hunk's open window again from the hunk.
 void ReloadWindow(Hunk& hunk);
 
-// Listed child `index` of the container taken out, when it is `expected` (AsRecorded); null
+// Listed child `index` of the container taken out, when it is `expected` (ZOV_AS_RECORDED); null
 // otherwise.
 std::unique_ptr<Hunk> TakeListed(SubjectHunk& container, std::size_t index, const Hunk& expected);
 
-// The hunk, kept by the document while it is out of the outline, taken back (AsRecorded); null
+// The hunk, kept by the document while it is out of the outline, taken back (ZOV_AS_RECORDED); null
 // when the document does not keep it.
 std::unique_ptr<Hunk> TakeKept(Document& document, const Hunk& hunk);
 

@@ -78,7 +78,7 @@ bool UndoStack::FollowOutline()
 void UndoStack::Record(std::unique_ptr<Step> step)
 {
     // Windows load their hunks again without storing: nothing records while a step runs.
-    if (!step || !AsRecorded(!stepping_))
+    if (!step || !ZOV_AS_RECORDED(!stepping_))
         return;
     FollowOutline();
     // The steps there were to redo go; what they kept out of the outline the document keeps, as

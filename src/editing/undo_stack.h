@@ -28,7 +28,7 @@ public:
     UndoStack& operator=(const UndoStack&) = delete;
 
     // StepSink. Recording drops the steps there were to redo; a step recorded while another is
-    // taken back or made again is a fault (AsRecorded) and is dropped.
+    // taken back or made again is a fault (ZOV_AS_RECORDED) and is dropped.
     void Record(std::unique_ptr<Step> step) override;
     void ModifiedWithoutStep() override;
     void Saved() override;
@@ -74,10 +74,10 @@ private:
     Document& document_;
     std::size_t limit_;
     std::deque<std::unique_ptr<Step>> steps_;
-    std::size_t index_ = 0;                   // steps_[index_] is the next to redo
-    std::optional<std::size_t> saved_ = 0;    // the index the file holds; none when it is gone
-    bool modifiedWithoutStep_ = false;        // since the last save
-    bool stepping_ = false;                   // while a step is taken back or made again
+    std::size_t index_ = 0;                // steps_[index_] is the next to redo
+    std::optional<std::size_t> saved_ = 0; // the index the file holds; none when it is gone
+    bool modifiedWithoutStep_ = false;     // since the last save
+    bool stepping_ = false;                // while a step is taken back or made again
     std::uint64_t outline_;
 };
 

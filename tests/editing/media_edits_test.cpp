@@ -3,8 +3,8 @@
 #include "editing/link_edit.h"
 #include "editing/media_files.h"
 #include "editing/overlay_target.h"
-#include "fakes/scripted_platform.h"
 #include "editing/undo_stack.h"
+#include "fakes/scripted_platform.h"
 #include "model/document.h"
 #include "model/hunks.h"
 

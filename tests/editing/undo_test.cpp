@@ -20,7 +20,9 @@
 #include "support/seeded_random.h"
 
 #include <cstdlib>
+#include <deque>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 namespace zov {
@@ -115,6 +117,141 @@ protected:
     SubjectHunk& HouseOf() { return Container({0}); }
     HintHunk& Hint() { return static_cast<HintHunk&>(At({1})); }
     SubjectHunk& Castle() { return Container({2}); }
+
+    // The outline of a seeded run, and the file it inserts.
+    void StartRandomRun()
+    {
+        test::Put("other.95a", "[SUBJ] Inserted\n  [HINT] Inside\n    `>> i\n"
+                               "[INFO] -\n  `publisher=Elsewhere\n");
+        Load(kOutline);
+    }
+    // Operation `n` of a seeded run: one of every kind, chosen at random, on a random container
+    // and child, as the commands reach them.
+    void RandomOperation(test::SeededRandom& random, int n)
+    {
+        const auto below = [&](std::size_t count) { return random.Below(count); };
+        std::vector<Hunk*> all;
+        std::vector<SubjectHunk*> containers;
+        ForEachHunk(*document_.root, [&](Hunk& hunk, std::size_t) {
+            all.push_back(&hunk);
+            if (auto* container = hunk_cast<SubjectHunk>(&hunk))
+                containers.push_back(container);
+        });
+        // Mostly one with children.
+        std::vector<SubjectHunk*> filled;
+        for (SubjectHunk* candidate : containers)
+            if (candidate->ListedCount() > 0)
+                filled.push_back(candidate);
+        SubjectHunk& container = filled.empty() || below(4) == 0
+                                     ? *containers[below(containers.size())]
+                                     : *filled[below(filled.size())];
+        // Now and then no child is selected.
+        const std::size_t count = container.ListedCount();
+        const long child = count == 0 || below(8) == 0 ? -1 : static_cast<long>(below(count));
+        // A hunk that passes the test, if any does.
+        const auto pick = [&](auto passes) -> Hunk* {
+            std::vector<Hunk*> passing;
+            for (Hunk* hunk : all)
+                if (passes(*hunk))
+                    passing.push_back(hunk);
+            return passing.empty() ? nullptr : passing[below(passing.size())];
+        };
+        const std::string title = "T" + std::to_string(n);
+        platform_.buttons.assign(3, Button::Yes);
+        switch (below(16)) {
+        case 0:
+        case 1: {
+            static const HunkKind kinds[] = {
+                HunkKind::Subject, HunkKind::Comment, HunkKind::Hint,
+                HunkKind::Gifa,    HunkKind::Blank,   HunkKind::HyperPng,
+                HunkKind::Link,    HunkKind::Overlay, HunkKind::Text};
+            const HunkKind kind = kinds[below(std::size(kinds))];
+            platform_.hunks.push_back({kEndOk, static_cast<std::int16_t>(below(all.size()))});
+            platform_.inputs.push_back(Typed(title, below(2) ? kEndChild : kEndSibling,
+                                             {1, 1, static_cast<std::int16_t>(n), 9}));
+            AddToShownContainer(Shown(container), kind);
+            break;
+        }
+        case 2:
+            platform_.inputs.push_back(Typed(title, kEndOk));
+            RenameSelected(Shown(container, child));
+            break;
+        case 3:
+            platform_.hunks.push_back(
+                {kEndOk, static_cast<std::int16_t>(below(container.ListedCount() + 1))});
+            Move(Shown(container, child));
+            break;
+        case 4:
+            Promote(Shown(container, child));
+            break;
+        case 5:
+            Delete(Shown(container, child));
+            break;
+        case 6:
+            Cut(Shown(container, child));
+            break;
+        case 7: {
+            // Small subtrees only, or the outline doubles again and again.
+            std::size_t size = 0;
+            if (Hunk* copied = container.ListedAt(static_cast<std::size_t>(child)))
+                ForEachHunk(*copied, [&](Hunk&, std::size_t) { ++size; });
+            if (size > 0 && size < 20) {
+                Copy(Shown(container, child));
+                Paste(Shown(*containers[below(containers.size())]));
+            }
+            break;
+        }
+        case 8:
+            platform_.fileNames.push_back("other.95a");
+            InsertIntoShownContainer(Shown(container));
+            break;
+        case 9:
+            if (auto* link = hunk_cast<LinkHunk>(pick(Is<LinkHunk>))) {
+                platform_.hunks.push_back({kEndOk, static_cast<std::int16_t>(below(all.size()))});
+                EditLinkTarget(*link, document_, platform_, Owner::Frame(), host_);
+            }
+            break;
+        case 10:
+            if (Hunk* named = pick([](Hunk& hunk) { return NamedFile(hunk) != nullptr; })) {
+                platform_.fileNames.push_back(title + ".GIF");
+                BrowseForFile(*named, document_, platform_, Owner::Frame(), host_);
+            }
+            break;
+        case 11:
+            if (auto* overlay = hunk_cast<OverlayHunk>(pick(Is<OverlayHunk>))) {
+                platform_.inputs.push_back(Typed(std::to_string(n), kEndOk));
+                platform_.inputs.push_back(Typed(std::to_string(-n), kEndOk));
+                ChangeTarget(*overlay, document_, platform_, host_);
+            }
+            break;
+        case 12:
+            if (auto* text = hunk_cast<TextHunk>(pick(Is<TextHunk>)))
+                SetMonospaced(*text, text->monospaced == 0, document_, host_);
+            break;
+        case 13:
+            if (Hunk* text = pick([](Hunk& hunk) { return hunk.facts().plainText; }))
+                StoreLines(*text, {title, ">> " + title}, true, host_);
+            break;
+        case 14:
+            if (auto* hint = hunk_cast<HintHunk>(&container); hint && !hint->window()) {
+                // A text with a reference line for some of the listed hunks.
+                HintListing listing(*hint, document_, host_);
+                std::string text = ">> " + title + "\n";
+                for (std::size_t i = below(hint->ListedCount() + 2); i > 0; --i)
+                    text += below(2) ? "HUNK\n" : ">> HUNK\n";
+                listing.StoreAndEnd(text);
+            }
+            break;
+        default: {
+            InfoTexts info;
+            info.author = title;
+            platform_.infos.push_back(info);
+            Commands().InfoHunk();
+            break;
+        }
+        }
+        platform_ = test::ScriptedPlatform();
+    }
 
     test::MemorySettings settings_;
 };
@@ -310,137 +447,14 @@ TEST_F(Undo, ARandomThousandOperationsAreTakenBackAndMadeAgain)
 {
     test::SeededRandom random(20240611);
     SCOPED_TRACE(random.Trace());
-    const auto below = [&](std::size_t n) { return random.Below(n); };
-    test::Put("other.95a", "[SUBJ] Inserted\n  [HINT] Inside\n    `>> i\n"
-                           "[INFO] -\n  `publisher=Elsewhere\n");
-    Load(kOutline);
+    StartRandomRun();
 
     // The texts at the boundaries between operations, by the number of steps made.
     std::map<std::size_t, std::string> texts{{0, Saved()}};
     std::map<std::size_t, std::vector<const Hunk*>> hunks{{0, Hunks()}};
     int made = 0;
     for (int n = 0; n < 1000; ++n) {
-        std::vector<Hunk*> all;
-        std::vector<SubjectHunk*> containers;
-        ForEachHunk(*document_.root, [&](Hunk& hunk, std::size_t) {
-            all.push_back(&hunk);
-            if (auto* container = hunk_cast<SubjectHunk>(&hunk))
-                containers.push_back(container);
-        });
-        // Mostly one with children.
-        std::vector<SubjectHunk*> filled;
-        for (SubjectHunk* candidate : containers)
-            if (candidate->ListedCount() > 0)
-                filled.push_back(candidate);
-        SubjectHunk& container = filled.empty() || below(4) == 0
-                                     ? *containers[below(containers.size())]
-                                     : *filled[below(filled.size())];
-        // Now and then no child is selected.
-        const std::size_t count = container.ListedCount();
-        const long child = count == 0 || below(8) == 0 ? -1 : static_cast<long>(below(count));
-        // A hunk that passes the test, if any does.
-        const auto pick = [&](auto passes) -> Hunk* {
-            std::vector<Hunk*> passing;
-            for (Hunk* hunk : all)
-                if (passes(*hunk))
-                    passing.push_back(hunk);
-            return passing.empty() ? nullptr : passing[below(passing.size())];
-        };
-        const std::string title = "T" + std::to_string(n);
-        platform_.buttons.assign(3, Button::Yes);
-        switch (below(16)) {
-        case 0:
-        case 1: {
-            static const HunkKind kinds[] = {
-                HunkKind::Subject, HunkKind::Comment, HunkKind::Hint,
-                HunkKind::Gifa,    HunkKind::Blank,   HunkKind::HyperPng,
-                HunkKind::Link,    HunkKind::Overlay, HunkKind::Text};
-            const HunkKind kind = kinds[below(std::size(kinds))];
-            platform_.hunks.push_back({kEndOk, static_cast<std::int16_t>(below(all.size()))});
-            platform_.inputs.push_back(Typed(title, below(2) ? kEndChild : kEndSibling,
-                                             {1, 1, static_cast<std::int16_t>(n), 9}));
-            AddToShownContainer(Shown(container), kind);
-            break;
-        }
-        case 2:
-            platform_.inputs.push_back(Typed(title, kEndOk));
-            RenameSelected(Shown(container, child));
-            break;
-        case 3:
-            platform_.hunks.push_back(
-                {kEndOk, static_cast<std::int16_t>(below(container.ListedCount() + 1))});
-            Move(Shown(container, child));
-            break;
-        case 4:
-            Promote(Shown(container, child));
-            break;
-        case 5:
-            Delete(Shown(container, child));
-            break;
-        case 6:
-            Cut(Shown(container, child));
-            break;
-        case 7: {
-            // Small subtrees only, or the outline doubles again and again.
-            std::size_t size = 0;
-            if (Hunk* copied = container.ListedAt(static_cast<std::size_t>(child)))
-                ForEachHunk(*copied, [&](Hunk&, std::size_t) { ++size; });
-            if (size > 0 && size < 20) {
-                Copy(Shown(container, child));
-                Paste(Shown(*containers[below(containers.size())]));
-            }
-            break;
-        }
-        case 8:
-            platform_.fileNames.push_back("other.95a");
-            InsertIntoShownContainer(Shown(container));
-            break;
-        case 9:
-            if (auto* link = hunk_cast<LinkHunk>(pick(Is<LinkHunk>))) {
-                platform_.hunks.push_back({kEndOk, static_cast<std::int16_t>(below(all.size()))});
-                EditLinkTarget(*link, document_, platform_, Owner::Frame(), host_);
-            }
-            break;
-        case 10:
-            if (Hunk* named = pick([](Hunk& hunk) { return NamedFile(hunk) != nullptr; })) {
-                platform_.fileNames.push_back(title + ".GIF");
-                BrowseForFile(*named, document_, platform_, Owner::Frame(), host_);
-            }
-            break;
-        case 11:
-            if (auto* overlay = hunk_cast<OverlayHunk>(pick(Is<OverlayHunk>))) {
-                platform_.inputs.push_back(Typed(std::to_string(n), kEndOk));
-                platform_.inputs.push_back(Typed(std::to_string(-n), kEndOk));
-                ChangeTarget(*overlay, document_, platform_, host_);
-            }
-            break;
-        case 12:
-            if (auto* text = hunk_cast<TextHunk>(pick(Is<TextHunk>)))
-                SetMonospaced(*text, text->monospaced == 0, document_, host_);
-            break;
-        case 13:
-            if (Hunk* text = pick([](Hunk& hunk) { return hunk.facts().plainText; }))
-                StoreLines(*text, {title, ">> " + title}, true, host_);
-            break;
-        case 14:
-            if (auto* hint = hunk_cast<HintHunk>(&container); hint && !hint->window()) {
-                // A text with a reference line for some of the listed hunks.
-                HintListing listing(*hint, document_, host_);
-                std::string text = ">> " + title + "\n";
-                for (std::size_t i = below(hint->ListedCount() + 2); i > 0; --i)
-                    text += below(2) ? "HUNK\n" : ">> HUNK\n";
-                listing.StoreAndEnd(text);
-            }
-            break;
-        default: {
-            InfoTexts info;
-            info.author = title;
-            platform_.infos.push_back(info);
-            Commands().InfoHunk();
-            break;
-        }
-        }
-        platform_ = test::ScriptedPlatform();
+        RandomOperation(random, n);
         ExpectListsMatch();
         // Nothing changes without a step.
         if (static_cast<int>(Steps().index()) == made) {
@@ -467,6 +481,50 @@ TEST_F(Undo, ARandomThousandOperationsAreTakenBackAndMadeAgain)
         }
     }
     EXPECT_EQ(Hunks(), hunks[Steps().index()]);
+}
+
+// A seeded run within a small limit, with Undo and Redo among the operations: the oldest steps
+// go, with the hunks that only they kept alive (the sanitizers see one that was still in use),
+// and every step that stays takes the outline to the text it had at its place.
+TEST_F(Undo, ARandomRunWithinASmallLimitKeepsWhatTheStepsStillNeed)
+{
+    test::SeededRandom random(20240612);
+    SCOPED_TRACE(random.Trace());
+    StartRandomRun();
+    Steps().SetLimit(12);
+    // The text at each place of the stack, where it is known.
+    std::deque<std::optional<std::string>> texts{Saved()};
+    const auto expectKnown = [&](const std::string& when) {
+        ASSERT_EQ(texts.size(), Steps().count() + 1) << when;
+        ExpectListsMatch();
+        if (const std::optional<std::string>& known = texts[Steps().index()]) {
+            ASSERT_EQ(Saved(), *known) << when;
+        }
+    };
+    for (int n = 0; n < 1500; ++n) {
+        const std::size_t at = Steps().index();
+        const std::size_t choice = random.Below(6);
+        if (choice == 0) {
+            Steps().Undo();
+        } else if (choice == 1) {
+            Steps().Redo();
+        } else {
+            const int before = host_.recorded;
+            RandomOperation(random, n);
+            if (const int made = host_.recorded - before; made > 0) {
+                texts.resize(at + 1);
+                texts.insert(texts.end(), static_cast<std::size_t>(made - 1), std::nullopt);
+                texts.push_back(Saved());
+                while (texts.size() > Steps().count() + 1)
+                    texts.pop_front();
+            }
+        }
+        expectKnown("operation " + std::to_string(n));
+    }
+    while (Steps().Undo())
+        expectKnown("undoing, at " + std::to_string(Steps().index()));
+    while (Steps().Redo())
+        expectKnown("redoing, at " + std::to_string(Steps().index()));
 }
 
 } // namespace

@@ -115,7 +115,11 @@ public:
     bool AutoCascade() const override { return autoCascade; }
     void CascadeHunkWindows() override { log.push_back("cascade"); }
     void ShowOops() override { log.push_back("Oops"); }
-    void Record(std::unique_ptr<Step> step) override { undo.Record(std::move(step)); }
+    void Record(std::unique_ptr<Step> step) override
+    {
+        ++recorded;
+        undo.Record(std::move(step));
+    }
     void ModifiedWithoutStep() override { undo.ModifiedWithoutStep(); }
     void Saved() override { undo.Saved(); }
     std::vector<HunkWindow*> HunkWindows() override
@@ -128,7 +132,8 @@ public:
     }
 
     bool autoCascade = false;
-    UndoStack undo; // the steps recorded
+    UndoStack undo;   // the steps recorded
+    int recorded = 0; // how many were
     std::vector<std::string> log;
     std::vector<std::unique_ptr<FakeWindow>> windows;
 };

@@ -111,26 +111,40 @@ TEST_F(UndoWindows, TheMenuNamesTheStepAndModifiedFollowsTheSavedState)
 }
 
 // In a text edit the keys take back its own typing first, then the outline's steps, which the
-// window follows.
+// window follows. Undo and Redo are greyed when neither the stack nor the focused edit has
+// anything to take back or make again.
 TEST_F(UndoWindows, TheKeysUndoTypingInTheEditFirstThenTheOutline)
 {
+    const auto offered = [this] {
+        return std::string(frame().action(kUndo)->isEnabled() ? "U" : "-") +
+               (frame().action(kRedo)->isEnabled() ? "R" : "-");
+    };
     Load(kOutline);
     document().fileName = "quest.95a";
     Hunk& door = At({0, 0});
     TextEditWindow& window = TextWindow(door);
+    EXPECT_EQ(offered(), "--");
     window.edit()->moveCursor(QTextCursor::End);
     Type(QStringLiteral(" Knock."));
+    EXPECT_EQ(offered(), "U-");
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window.edit()->toPlainText(), QStringLiteral("The door is locked."));
     EXPECT_EQ(Count(), 0);
+    EXPECT_EQ(offered(), "-R");
     Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(window.edit()->toPlainText(), QStringLiteral("The door is locked. Knock."));
+    EXPECT_EQ(offered(), "U-");
+    Open(*document().root);
+    EXPECT_EQ(offered(), "--"); // the typing is the edit's, and the keyboard is elsewhere
+    Open(door);
 
     Trigger(kSave); // stores the text: a step
     EXPECT_EQ(Lines(door), std::vector<std::string>{"The door is locked. Knock."});
+    EXPECT_EQ(offered(), "U-");
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Lines(door), std::vector<std::string>{"The door is locked."});
     EXPECT_EQ(window.edit()->toPlainText(), QStringLiteral("The door is locked."));
+    EXPECT_EQ(offered(), "-R");
     Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(window.edit()->toPlainText(), QStringLiteral("The door is locked. Knock."));
 
@@ -329,8 +343,7 @@ TEST_F(UndoWindows, ARandomThousandCommandsThroughTheWindows)
             remember(index);
             const int stored = Index();
             Trigger(op == 15 ? kRedo : kUndo);
-            const int expected =
-                op == 15 ? std::min(stored + 1, Count()) : std::max(stored - 1, 0);
+            const int expected = op == 15 ? std::min(stored + 1, Count()) : std::max(stored - 1, 0);
             ASSERT_EQ(Index(), expected) << "command " << n;
             if (auto known = texts.find(Index()); known != texts.end()) {
                 ASSERT_EQ(Saved(), known->second) << "command " << n;
