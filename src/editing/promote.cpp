@@ -8,8 +8,7 @@ namespace zov {
 namespace {
 
 // The child leaves its container for the document, and comes from there to the end of the
-// parent's listed children; taken back, the same way round. A hint on either side is put back
-// whole.
+// parent's listed children; taken back, the same way round.
 class PromoteStep : public Step
 {
 public:
