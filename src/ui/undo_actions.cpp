@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
@@ -25,15 +27,16 @@ QString ActionText(const char* verb, const Step* step, const char* key)
 UndoActions::UndoActions(UndoStack& stack, QAction& undo, QAction& redo, QWidget& frame)
     : stack_(stack), undo_(undo), redo_(redo), frame_(frame)
 {
-    connect(qApp, &QApplication::focusChanged, this, &UndoActions::Show);
-    Show();
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { FollowFocus(now); });
+    FollowFocus(QApplication::focusWidget());
 }
 
 void UndoActions::Show()
 {
     const Step* toUndo = stack_.ToUndo();
     const Step* toRedo = stack_.ToRedo();
-    const QPlainTextEdit* edit = FocusedEdit();
+    const QPlainTextEdit* edit = edit_;
     undo_.setText(ActionText("&Undo", toUndo, "Ctrl+Z"));
     redo_.setText(ActionText("&Redo", toRedo, "Ctrl+Shift+Z"));
     undo_.setEnabled(toUndo || (edit && edit->document()->isUndoAvailable()));
@@ -46,10 +49,13 @@ void UndoActions::Watch(QPlainTextEdit& edit)
     connect(edit.document(), &QTextDocument::redoAvailable, this, &UndoActions::Show);
 }
 
-QPlainTextEdit* UndoActions::FocusedEdit() const
+void UndoActions::FollowFocus(QWidget* now)
 {
-    auto* edit = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
-    return edit && edit->window() == &frame_ ? edit : nullptr;
+    if (qobject_cast<QMenuBar*>(now) || qobject_cast<QMenu*>(now))
+        return;
+    auto* edit = qobject_cast<QPlainTextEdit*>(now);
+    edit_ = edit && edit->window() == &frame_ ? edit : nullptr;
+    Show();
 }
 
 } // namespace zov::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QAction;
 class QPlainTextEdit;
@@ -28,13 +29,15 @@ public:
     void Watch(QPlainTextEdit& edit);
 
 private:
-    // The text edit of the frame that has the keyboard; null when none has.
-    QPlainTextEdit* FocusedEdit() const;
+    // The keyboard went to `now`. The menus take it while they are open: the edit it came from
+    // still counts then, as the action chosen there reaches that edit.
+    void FollowFocus(QWidget* now);
 
     UndoStack& stack_;
     QAction& undo_;
     QAction& redo_;
     QWidget& frame_;
+    QPointer<QPlainTextEdit> edit_; // the frame's text edit that has the keyboard
 };
 
 } // namespace zov::ui

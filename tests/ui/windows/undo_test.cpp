@@ -127,6 +127,12 @@ TEST_F(UndoWindows, TheKeysUndoTypingInTheEditFirstThenTheOutline)
     window.edit()->moveCursor(QTextCursor::End);
     Type(QStringLiteral(" Knock."));
     EXPECT_EQ(offered(), "U-");
+    // The open Edit popup has the keyboard, and offers what the edit has to take back.
+    Key(Qt::Key_E, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    EXPECT_EQ(offered(), "U-");
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    window.edit()->setFocus();
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window.edit()->toPlainText(), QStringLiteral("The door is locked."));
     EXPECT_EQ(Count(), 0);
