@@ -13,7 +13,7 @@ class PromoteStep : public Step
 {
 public:
     explicit PromoteStep(const Promotion& promotion)
-        : hunk_(*promotion.from->ListedAt(promotion.index)),
+        : hunk_(*promotion.from->ListedAt(promotion.index)), container_(*promotion.from),
           from_(InContainer(*promotion.from, TakeOut(*promotion.from, promotion.index))),
           to_(InContainer(*promotion.to, Append(*promotion.to, {&hunk_})))
     {
@@ -27,6 +27,9 @@ public:
     {
         from_->Redo(document);
         to_->Redo(document);
+        // However the container was put back, no entry of its window stays selected.
+        if (HunkWindow* open = container_.window())
+            open->SelectEntry(-1);
     }
     std::string_view Text() const override { return "Promote"; }
     void Reloads(std::vector<Hunk*>& hunks) const override
@@ -43,6 +46,7 @@ public:
 
 private:
     Hunk& hunk_;
+    SubjectHunk& container_; // the one the hunk leaves
     std::unique_ptr<ContainerChange> from_;
     std::unique_ptr<ContainerChange> to_;
 };
