@@ -2,10 +2,13 @@
 
 #include "editing/clipboard.h"
 #include "editing/error_check.h"
+#include "editing/kind_faces.h"
+#include "model/outline_walk.h"
 #include "ui/dialogs/latin1_entry.h"
 #include "ui/find_dialog.h"
 #include "ui/hint_text_edit.h"
 #include "ui/hint_window.h"
+#include "ui/kind_icon.h"
 #include "ui/latin1.h"
 #include "ui/outline_dock.h"
 #include "ui/problems_dock.h"
@@ -13,6 +16,7 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -24,6 +28,7 @@
 
 #include <fstream>
 #include <random>
+#include <set>
 
 namespace zov::ui {
 namespace {
@@ -171,6 +176,28 @@ TEST_F(Tools, TheOutlineTreeFollowsEveryKindOfChangeAndKeepsWhatIsExpanded)
 
 // Any mix of insertions, removals and moves between two looks at the outline: the rows follow in
 // signals that keep every row that stays (its persistent index goes along).
+// Each row shows its kind's icon, named by the hunk's class name (a hint with embedded hunks has
+// NEST_ICON); a kind without an icon has no resource that would go unused.
+TEST_F(Tools, EveryKindsRowShowsItsIconWhenItHasOne)
+{
+    std::ifstream file(fs::path(ZOV_TEST_DATA_DIR) / "every_kind.95a", std::ios::binary);
+    Load(std::string(std::istreambuf_iterator<char>(file), {}));
+    ShowTree();
+    std::set<std::string> seen;
+    ForEachHunk(*document().root, [&](Hunk& hunk, std::size_t) {
+        SCOPED_TRACE(hunk.ClassName());
+        seen.insert(hunk.ClassName());
+        const QModelIndex row = Tree().IndexOf(hunk);
+        ASSERT_TRUE(row.isValid());
+        const bool shown = !Tree().data(row, Qt::DecorationRole).value<QIcon>().isNull();
+        EXPECT_EQ(shown, FaceOf(hunk.kind()).icon);
+        const QString named = QStringLiteral(":/icons/%1.png").arg(ToQt(hunk.ClassName()));
+        EXPECT_EQ(QFile::exists(named), FaceOf(hunk.kind()).icon);
+        EXPECT_EQ(IconResource(hunk), shown ? named : QString());
+    });
+    EXPECT_EQ(seen.size(), 12u); // every kind of the outline, the hint in both forms
+}
+
 TEST(OutlineModel, RowsThatStayKeepTheirIdentityThroughAnyReordering)
 {
     const auto previous = qInstallMessageHandler(ModelCheckFailures);
