@@ -3,6 +3,7 @@
 #include "editing/clipboard.h"
 #include "editing/error_check.h"
 #include "editing/kind_faces.h"
+#include "model/hunks.h"
 #include "model/outline_walk.h"
 #include "ui/dialogs/latin1_entry.h"
 #include "ui/find_dialog.h"
@@ -176,15 +177,19 @@ TEST_F(Tools, TheOutlineTreeFollowsEveryKindOfChangeAndKeepsWhatIsExpanded)
 
 // Any mix of insertions, removals and moves between two looks at the outline: the rows follow in
 // signals that keep every row that stays (its persistent index goes along).
-// Each row shows its kind's icon, named by the hunk's class name (a hint with embedded hunks has
-// NEST_ICON); a kind without an icon has no resource that would go unused.
+// Every kind with an icon has its resource, named by the hunk's class name (a hint with embedded
+// hunks has NEST_ICON), and the tree shows it on the kind's rows; a kind without one has no
+// resource that would go unused.
 TEST_F(Tools, EveryKindsRowShowsItsIconWhenItHasOne)
 {
-    std::ifstream file(fs::path(ZOV_TEST_DATA_DIR) / "every_kind.95a", std::ios::binary);
-    Load(std::string(std::istreambuf_iterator<char>(file), {}));
+    Load("[SUBJ] Root\n  [NEST] Nested\n    `>> a\n    [COMM] Inside\n      `b\n");
+    auto& root = static_cast<SubjectHunk&>(*document().root);
+    for (std::size_t k = 0; k < kKindCount; ++k)
+        if (std::unique_ptr<Hunk> hunk = MakeHunk(static_cast<HunkKind>(k)))
+            root.AddChild(std::move(hunk), Placement::Child);
     ShowTree();
     std::set<std::string> seen;
-    ForEachHunk(*document().root, [&](Hunk& hunk, std::size_t) {
+    ForEachHunk(root, [&](Hunk& hunk, std::size_t) {
         SCOPED_TRACE(hunk.ClassName());
         seen.insert(hunk.ClassName());
         const QModelIndex row = Tree().IndexOf(hunk);
@@ -195,7 +200,7 @@ TEST_F(Tools, EveryKindsRowShowsItsIconWhenItHasOne)
         EXPECT_EQ(QFile::exists(named), FaceOf(hunk.kind()).icon);
         EXPECT_EQ(IconResource(hunk), shown ? named : QString());
     });
-    EXPECT_EQ(seen.size(), 12u); // every kind of the outline, the hint in both forms
+    EXPECT_TRUE(seen.contains("NEST_ICON"));
 }
 
 TEST(OutlineModel, RowsThatStayKeepTheirIdentityThroughAnyReordering)
