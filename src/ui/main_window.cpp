@@ -160,7 +160,7 @@ void MainWindow::ShowTool(std::unique_ptr<Tool>& tool, Qt::DockWidgetArea area, 
 // The menu bar. The window list follows the last item of "&Window", which stays at position 3;
 // Compile, Output Name and 88a Header have their own popup after it, then come the tools, and
 // Help is last.
-std::vector<CommandPopup> MainWindow::CommandTable()
+std::vector<CommandPopup> MainWindow::MakeCommandTable()
 {
     return {
         {"&File",
@@ -222,7 +222,7 @@ std::vector<CommandPopup> MainWindow::CommandTable()
 
 void MainWindow::BuildMenus()
 {
-    menus_ = CommandTable();
+    menus_ = MakeCommandTable();
     menuBar()->setObjectName(QStringLiteral("MENU_1"));
     // One bar for every popup, "&Help" last: the arrow keys go from popup to popup and a screen
     // reader finds them all.

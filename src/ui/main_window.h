@@ -104,7 +104,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::vector<CommandPopup> CommandTable();
+    std::vector<CommandPopup> MakeCommandTable();
     void BuildMenus();
     // Gives every action its key from the table: its shortcut, and the key after its text.
     void ApplyKeys();
