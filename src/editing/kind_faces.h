@@ -179,7 +179,8 @@ constexpr bool Complete()
     }
     return true;
 }
-static_assert(Complete());
+static_assert(Complete(), "every kind has its row, in the order of the enum, with its texts and a "
+                          "number and a key of its own");
 
 } // namespace kind_faces_detail
 
