@@ -16,6 +16,8 @@ int RunFormat(const Args& args, std::ostream& out, std::ostream& err);
 int RunTree(const Args& args, std::ostream& out, std::ostream& err);
 int RunCheck(const Args& args, std::ostream& out, std::ostream& err);
 int RunGif2Bmp(const Args& args, std::ostream& out, std::ostream& err);
+// 1 also when a picture the page names was not found.
+int RunHtml(const Args& args, std::ostream& out, std::ostream& err);
 
 // The whole program: argv without the program name.
 int RunZovsrc(const Args& args, std::ostream& out, std::ostream& err);

@@ -19,6 +19,12 @@ constexpr const char* kUsage =
     "  gif2bmp IN.gif OUT.bmp     decode a GIF87a picture into a BMP file; a picture that\n"
     "                             cannot be opened exits 1 with the message\n"
     "                             \"The specified file does not exist.\"\n"
+    "  html FILE [-o OUT] [--open-all]\n"
+    "                             write the outline as one self-contained web page, to\n"
+    "                             standard output or to OUT; --open-all shows every hint\n"
+    "                             (a review copy). Pictures are looked up under FILE's\n"
+    "                             folder; one not found is listed on standard error as\n"
+    "                             FILE:LINE: picture \"NAME\" not found, and exits 1\n"
     "\n"
     "  --help                     show this text\n"
     "  --version                  show the version\n"
@@ -52,10 +58,8 @@ int RunZovsrc(const Args& args, std::ostream& out, std::ostream& err)
     }
     using Runner = int (*)(const Args&, std::ostream&, std::ostream&);
     static const std::map<std::string, Runner> commands = {
-        {"format", RunFormat},
-        {"tree", RunTree},
-        {"check", RunCheck},
-        {"gif2bmp", RunGif2Bmp},
+        {"format", RunFormat},   {"tree", RunTree}, {"check", RunCheck},
+        {"gif2bmp", RunGif2Bmp}, {"html", RunHtml},
     };
     auto found = commands.find(command);
     if (found == commands.end())
