@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace zov {
 namespace {
@@ -61,19 +61,15 @@ void AppendNumber(std::string& out, long long value)
     out.append(digits, end);
 }
 
-// "h" and the positions from the root down, "top" for the root itself.
-void AppendId(std::string& out, const std::vector<std::size_t>& path, char prefix = 'h')
+// "h" and the hunk's place in document order (0 for the root), or "top" for the root itself.
+void AppendId(std::string& out, std::size_t ordinal, char prefix = 'h')
 {
-    if (path.empty()) {
+    if (ordinal == 0 && prefix == 'h') {
         out += "top";
         return;
     }
     out.push_back(prefix);
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        if (i > 0)
-            out.push_back('-');
-        AppendNumber(out, static_cast<long long>(path[i]));
-    }
+    AppendNumber(out, static_cast<long long>(ordinal));
 }
 
 void AppendTitle(std::string& out, std::string_view title)
@@ -81,23 +77,9 @@ void AppendTitle(std::string& out, std::string_view title)
     AppendHtml(out, IsBlankLine(title) ? kUntitled : title);
 }
 
-// The positions from the root down to the hunk; false when it is not in the outline under
-// `root` in a place the page shows.
-bool PathTo(const Hunk& hunk, const Hunk& root, std::vector<std::size_t>& path)
-{
-    path.clear();
-    for (const Hunk* at = &hunk; at != &root; at = at->parent()) {
-        std::size_t position = 0;
-        if (!at->parent() || !at->PositionInParent(position))
-            return false;
-        path.push_back(position);
-    }
-    std::reverse(path.begin(), path.end());
-    return true;
-}
-
-// Every hunk from the top down in document order, with the positions that lead to it.
-template <class Visit> void ForEachWithPath(const Hunk& top, Visit visit)
+// Every hunk from the top down in document order, as the reader's walk meets them: the hunk,
+// then its member hunks in the order of its members. `visit` gives whether to go on below it.
+template <class Visit> void ForEachInOrder(const Hunk& top, Visit visit)
 {
     struct Level
     {
@@ -105,28 +87,21 @@ template <class Visit> void ForEachWithPath(const Hunk& top, Visit visit)
         std::size_t next;
     };
     std::vector<Level> stack;
-    std::vector<std::size_t> path;
-    visit(top, path);
+    visit(top, std::size_t{0});
     stack.push_back({&top, 0});
     while (!stack.empty()) {
         Level& level = stack.back();
         const Members& members = level.hunk->members();
         if (level.next >= members.size()) {
             stack.pop_back();
-            if (!stack.empty())
-                path.pop_back();
             continue;
         }
-        const std::size_t position = level.next++;
-        const Hunk* child = members[position].hunk();
+        const Hunk* child = members[level.next++].hunk();
         if (!child)
             continue;
-        path.push_back(position);
-        visit(*child, path);
+        visit(*child, stack.size());
         if (child->HunkCount() > 0)
             stack.push_back({child, 0});
-        else
-            path.pop_back();
     }
 }
 
@@ -176,12 +151,7 @@ public:
     {
         const Hunk& hunk = *view.hunk;
         const bool top = place.depth == 0;
-        path_.resize(place.depth);
-        if (!top) {
-            std::size_t position = 0;
-            hunk.PositionInParent(position);
-            path_.back() = position;
-        }
+        ordinal_ = next_++;
         if (closers_.size() <= place.depth)
             closers_.resize(place.depth + 1);
         std::string_view& closer = closers_[place.depth];
@@ -190,7 +160,7 @@ public:
         const bool named = view.kind == ReaderKind::Subject || view.kind == ReaderKind::Question ||
                            view.kind == ReaderKind::HotPicture ||
                            (place.container && place.container->kind == ReaderKind::HotPicture) ||
-                           targets_.contains(&hunk);
+                           ordinals_.contains(&hunk);
         // A hunk among a subject's or a picture's children is a choice: a section with its title.
         // One met inside a hint stands in the hint's text; the root's title heads the page.
         auto section = [&](std::string_view cssClass) {
@@ -292,23 +262,43 @@ public:
 private:
     // The links' targets, which need an id to be reached, and the entries of the contents:
     // the subjects, pictures and questions that stand outside any hint.
+    //
+    // Every hunk is known by its place in document order, which the walk meets it in too: the
+    // ids stay short however deep the outline.
     void Survey()
     {
-        std::size_t hintDepth = SIZE_MAX; // depth of the hint the walk is inside, if any
-        ForEachWithPath(root_, [&](const Hunk& hunk, const std::vector<std::size_t>& path) {
+        ForEachInOrder(root_, [&](const Hunk& hunk, std::size_t) {
             if (const auto* link = hunk_cast<LinkHunk>(&hunk); link && link->target)
-                targets_.insert(link->target);
-            const std::size_t depth = path.size();
+                ordinals_.emplace(link->target, kNowhere);
+        });
+        std::size_t ordinal = 0;
+        std::size_t hintDepth = kNowhere; // depth of the hint the walk is inside, if any
+        ForEachInOrder(root_, [&](const Hunk& hunk, std::size_t depth) {
+            const std::size_t mine = ordinal++;
+            if (auto target = ordinals_.find(&hunk); target != ordinals_.end())
+                target->second = mine;
+            if (depth > 0 && hunk.parent() && hunk.parent()->kind() == HunkKind::HyperPng)
+                ordinals_[&hunk] = mine; // a hot spot leads there
             if (depth <= hintDepth)
-                hintDepth = SIZE_MAX;
-            if (depth == 0 || hintDepth != SIZE_MAX)
+                hintDepth = kNowhere;
+            if (depth == 0 || hintDepth != kNowhere)
                 return;
             const HunkKind kind = hunk.kind();
             if (kind == HunkKind::Subject || kind == HunkKind::HyperPng || kind == HunkKind::Hint)
-                contents_.push_back({&hunk, path});
+                contents_.push_back({&hunk, depth, mine});
             if (kind == HunkKind::Hint)
                 hintDepth = depth;
         });
+    }
+
+    // The id of a hunk that the survey knows; false for one the page does not show.
+    bool AppendIdOf(const Hunk& hunk)
+    {
+        const auto found = ordinals_.find(&hunk);
+        if (found == ordinals_.end() || found->second == kNowhere)
+            return false;
+        AppendId(buffer_, found->second);
+        return true;
     }
 
     void FrontMatter()
@@ -343,7 +333,7 @@ private:
         buffer_ += "<nav aria-label=\"Contents\">\n<h2>Contents</h2>\n";
         std::size_t open = 0; // lists open
         for (const Entry& entry : contents_) {
-            const std::size_t depth = entry.path.size();
+            const std::size_t depth = entry.depth;
             if (depth > open) {
                 buffer_ += "<ul>\n<li>";
                 ++open;
@@ -353,7 +343,7 @@ private:
                 buffer_ += "</li>\n<li>";
             }
             buffer_ += "<a href=\"#";
-            AppendId(buffer_, entry.path);
+            AppendId(buffer_, entry.ordinal);
             buffer_ += "\">";
             AppendTitle(buffer_, entry.hunk->title);
             buffer_ += "</a>";
@@ -373,7 +363,7 @@ private:
         buffer_ += '"';
         if (named) {
             buffer_ += " id=\"";
-            AppendId(buffer_, path_);
+            AppendId(buffer_, ordinal_);
             buffer_ += '"';
         }
         buffer_ += '>';
@@ -470,7 +460,7 @@ private:
         Image(picture, view.title);
         if (!view.spots.empty()) {
             buffer_ += " usemap=\"#";
-            AppendId(buffer_, path_, 'm');
+            AppendId(buffer_, ordinal_, 'm');
             buffer_ += '"';
         }
         buffer_ += '>';
@@ -490,13 +480,11 @@ private:
         if (view.spots.empty())
             return;
         buffer_ += "<map name=\"";
-        AppendId(buffer_, path_, 'm');
+        AppendId(buffer_, ordinal_, 'm');
         buffer_ += "\" id=\"";
-        AppendId(buffer_, path_, 'm');
+        AppendId(buffer_, ordinal_, 'm');
         buffer_ += "\">\n";
         for (const HotSpotChoice& spot : view.spots) {
-            std::size_t position = 0;
-            spot.child->PositionInParent(position);
             buffer_ += "<area shape=\"rect\" coords=\"";
             AppendNumber(buffer_, spot.left);
             buffer_ += ',';
@@ -506,9 +494,7 @@ private:
             buffer_ += ',';
             AppendNumber(buffer_, spot.bottom);
             buffer_ += "\" href=\"#";
-            path_.push_back(position);
-            AppendId(buffer_, path_);
-            path_.pop_back();
+            AppendIdOf(*spot.child);
             buffer_ += "\" alt=\"";
             AppendTitle(buffer_, spot.child->title);
             buffer_ += "\">\n";
@@ -518,12 +504,13 @@ private:
 
     void WriteLink(const ReaderView& view)
     {
-        if (!view.target || !PathTo(*view.target, root_, targetPath_)) {
+        const std::size_t start = buffer_.size();
+        buffer_ += "<a href=\"#";
+        if (!view.target || !AppendIdOf(*view.target)) {
+            buffer_.resize(start);
             AppendTitle(buffer_, view.title); // leads nowhere the page shows
             return;
         }
-        buffer_ += "<a href=\"#";
-        AppendId(buffer_, targetPath_);
         buffer_ += "\">";
         AppendTitle(buffer_, view.title);
         buffer_ += "</a>";
@@ -543,8 +530,10 @@ private:
     struct Entry
     {
         const Hunk* hunk;
-        std::vector<std::size_t> path;
+        std::size_t depth;
+        std::size_t ordinal;
     };
+    static constexpr std::size_t kNowhere = SIZE_MAX;
 
     const Document& document_;
     const Hunk& root_;
@@ -552,10 +541,12 @@ private:
     const PageOptions& options_;
     PageReport& report_;
     PagePictures pictures_;
-    std::unordered_set<const Hunk*> targets_;
+    // The hunks that anchors lead to (links' targets, hot spots' children) by their ordinal;
+    // kNowhere for a target outside the outline.
+    std::unordered_map<const Hunk*, std::size_t> ordinals_;
     std::vector<Entry> contents_;
-    std::vector<std::size_t> path_;         // of the hunk entered last
-    std::vector<std::size_t> targetPath_;   // scratch
+    std::size_t next_ = 0;                  // the ordinal of the next hunk the walk meets
+    std::size_t ordinal_ = 0;               // of the hunk entered last
     std::vector<std::string_view> closers_; // by depth: what ends the hunk's element
     std::string buffer_;
 };
