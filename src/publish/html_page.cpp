@@ -157,10 +157,9 @@ public:
         std::string_view& closer = closers_[place.depth];
         closer = {};
         const bool inQuestion = place.container && place.container->kind == ReaderKind::Question;
-        const bool named = view.kind == ReaderKind::Subject || view.kind == ReaderKind::Question ||
-                           view.kind == ReaderKind::HotPicture ||
-                           (place.container && place.container->kind == ReaderKind::HotPicture) ||
-                           ordinals_.contains(&hunk);
+        const bool anchored = NextIsNamed(); // a link's target or a hot spot's child
+        const bool named = anchored || view.kind == ReaderKind::Subject ||
+                           view.kind == ReaderKind::Question || view.kind == ReaderKind::HotPicture;
         // A hunk among a subject's or a picture's children is a choice: a section with its title.
         // One met inside a hint stands in the hint's text; the root's title heads the page.
         auto section = [&](std::string_view cssClass) {
@@ -275,10 +274,15 @@ private:
         std::size_t hintDepth = kNowhere; // depth of the hint the walk is inside, if any
         ForEachInOrder(root_, [&](const Hunk& hunk, std::size_t depth) {
             const std::size_t mine = ordinal++;
-            if (auto target = ordinals_.find(&hunk); target != ordinals_.end())
+            const bool hotSpot =
+                depth > 0 && hunk.parent() && hunk.parent()->kind() == HunkKind::HyperPng;
+            if (auto target = ordinals_.find(&hunk); target != ordinals_.end()) {
                 target->second = mine;
-            if (depth > 0 && hunk.parent() && hunk.parent()->kind() == HunkKind::HyperPng)
-                ordinals_[&hunk] = mine; // a hot spot leads there
+                named_.push_back(mine);
+            } else if (hotSpot) {
+                ordinals_.emplace(&hunk, mine); // a hot spot leads there
+                named_.push_back(mine);
+            }
             if (depth <= hintDepth)
                 hintDepth = kNowhere;
             if (depth == 0 || hintDepth != kNowhere)
@@ -289,6 +293,17 @@ private:
             if (kind == HunkKind::Hint)
                 hintDepth = depth;
         });
+    }
+
+    // Whether the hunk the walk enters now is one that anchors lead to: the walk meets them in
+    // the order the survey found them.
+    bool NextIsNamed()
+    {
+        if (nextNamed_ < named_.size() && named_[nextNamed_] == ordinal_) {
+            ++nextNamed_;
+            return true;
+        }
+        return false;
     }
 
     // The id of a hunk that the survey knows; false for one the page does not show.
@@ -544,6 +559,8 @@ private:
     // The hunks that anchors lead to (links' targets, hot spots' children) by their ordinal;
     // kNowhere for a target outside the outline.
     std::unordered_map<const Hunk*, std::size_t> ordinals_;
+    std::vector<std::size_t> named_; // their ordinals, in order
+    std::size_t nextNamed_ = 0;
     std::vector<Entry> contents_;
     std::size_t next_ = 0;                  // the ordinal of the next hunk the walk meets
     std::size_t ordinal_ = 0;               // of the hunk entered last

@@ -3,18 +3,43 @@
 #include "model/hunks.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace zov {
 namespace {
 
 constexpr std::string_view kHintMark = ">> ";
 
-// Appends a stored line to the last piece when that is a text, else as a new text piece.
-void AppendStored(std::vector<ReaderPiece>& pieces, std::string_view line)
+// The vectors of a view have room for as many items as the hunk has members before reading
+// begins, and no piece, line or hint takes less than one member: nothing they hold ever moves
+// while it is read, so the spans into them stay valid.
+void MakeRoom(ReaderView& view, std::size_t members)
 {
-    if (pieces.empty() || pieces.back().hunk)
-        pieces.emplace_back();
-    pieces.back().text.stored.push_back(line);
+    view.lines.reserve(members);
+    view.pieces.reserve(members);
+    view.hints.reserve(members);
+}
+
+// Appends a stored line to the last piece when that is a text at `from` or after, else as a new
+// text piece. Returns whether it made a new piece.
+bool AppendStored(ReaderView& view, std::string_view line, std::size_t from)
+{
+    view.lines.push_back(line);
+    if (view.pieces.size() > from && !view.pieces.back().hunk) {
+        std::span<const std::string_view>& stored = view.pieces.back().text.stored;
+        stored = {stored.data(), stored.size() + 1};
+        return false;
+    }
+    view.pieces.push_back({nullptr, {{&view.lines.back(), 1}, TextLayout::Wrapped}});
+    return true;
+}
+
+// Whether a stored line holds anything but blanks, a backslash that ends it aside.
+bool ShowsSomething(std::string_view stored)
+{
+    if (stored.ends_with('\\'))
+        stored.remove_suffix(1);
+    return stored.find_first_not_of(' ') != std::string_view::npos;
 }
 
 bool ShowsNothing(const ReaderHint& hint)
@@ -22,10 +47,9 @@ bool ShowsNothing(const ReaderHint& hint)
     for (const ReaderPiece& piece : hint.pieces) {
         if (piece.hunk)
             return false;
-        bool blank = true;
-        ForEachTypedLine(piece.text, [&](std::string_view line) { blank &= IsBlankLine(line); });
-        if (!blank)
-            return false;
+        for (std::string_view stored : piece.text.stored)
+            if (ShowsSomething(stored))
+                return false;
     }
     return true;
 }
@@ -33,29 +57,38 @@ bool ShowsNothing(const ReaderHint& hint)
 // A hint's members as a series: a typed line that begins with ">> " starts the next hint (the
 // mark itself is not shown), and so does an embedded hunk that starts a hint. Whatever comes
 // before the first start is a hint of its own.
-void ReadHints(const Hunk& hint, std::vector<ReaderHint>& hints)
+void ReadHints(const Hunk& hint, ReaderView& view)
 {
-    hints.clear();
+    std::size_t first = 0; // the current hint's first piece
+    auto begin = [&] {
+        first = view.pieces.size();
+        view.hints.push_back({{view.pieces.data() + first, 0}});
+    };
+    auto grow = [&] {
+        view.hints.back().pieces = {view.pieces.data() + first, view.pieces.size() - first};
+    };
     bool continuing = false; // the last stored line went on into this one
     for (const Member& member : hint.members()) {
         if (const Hunk* embedded = member.hunk()) {
-            if (embedded->startsHint || hints.empty())
-                hints.emplace_back();
-            hints.back().pieces.push_back({embedded, {}});
+            if (embedded->startsHint || view.hints.empty())
+                begin();
+            view.pieces.push_back({embedded, {}});
+            grow();
             continuing = false;
             continue;
         }
         std::string_view line = member.text();
         if (!continuing && line.starts_with(kHintMark)) {
             line.remove_prefix(kHintMark.size());
-            hints.emplace_back();
-        } else if (hints.empty()) {
-            hints.emplace_back();
+            begin();
+        } else if (view.hints.empty()) {
+            begin();
         }
-        AppendStored(hints.back().pieces, line);
+        if (AppendStored(view, line, first))
+            grow();
         continuing = !line.empty() && line.back() == '\\';
     }
-    hints.erase(std::remove_if(hints.begin(), hints.end(), ShowsNothing), hints.end());
+    std::erase_if(view.hints, ShowsNothing);
 }
 
 void ReadPicture(const HyperPngHunk& picture, ReaderView& view)
@@ -63,7 +96,7 @@ void ReadPicture(const HyperPngHunk& picture, ReaderView& view)
     for (const Member& member : picture.members()) {
         const Hunk* child = member.hunk();
         if (!child) {
-            AppendStored(view.pieces, member.text());
+            AppendStored(view, member.text(), 0);
             continue;
         }
         view.pieces.push_back({child, {}});
@@ -96,14 +129,15 @@ void ReadHunk(const Hunk& hunk, ReaderView& view)
     view.hunk = &hunk;
     view.title = hunk.title;
     view.file = {};
-    view.text.stored.clear();
-    view.text.layout = TextLayout::Wrapped;
+    view.text = {};
+    view.lines.clear();
     view.pieces.clear();
     view.hints.clear();
     view.spots.clear();
     view.overlays.clear();
     view.placement = {};
     view.target = nullptr;
+    MakeRoom(view, hunk.members().size());
 
     switch (hunk.kind()) {
     case HunkKind::Subject:
@@ -114,7 +148,7 @@ void ReadHunk(const Hunk& hunk, ReaderView& view)
         break;
     case HunkKind::Hint:
         view.kind = ReaderKind::Question;
-        ReadHints(hunk, view.hints);
+        ReadHints(hunk, view);
         break;
     case HunkKind::Comment:
     case HunkKind::Credit:
@@ -123,7 +157,8 @@ void ReadHunk(const Hunk& hunk, ReaderView& view)
         view.kind = ReaderKind::Text;
         for (const Member& member : hunk.members())
             if (!member.IsHunk())
-                view.text.stored.push_back(member.text());
+                view.lines.push_back(member.text());
+        view.text.stored = view.lines;
         if (const auto* text = hunk_cast<TextHunk>(&hunk))
             view.text.layout = TextHunkLayout(text->monospaced, text->wordWrapped);
         break;

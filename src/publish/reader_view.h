@@ -10,6 +10,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,7 +36,7 @@ TextLayout TextHunkLayout(std::uint8_t monospaced, std::uint8_t wordWrapped);
 // piece was cut at), so the lines as typed come back whole.
 struct ReaderText
 {
-    std::vector<std::string_view> stored;
+    std::span<const std::string_view> stored; // in the view's lines
     TextLayout layout = TextLayout::Wrapped;
 
     bool empty() const { return stored.empty(); }
@@ -57,7 +59,7 @@ struct ReaderPiece
 // One hint of a question: what is revealed at once.
 struct ReaderHint
 {
-    std::vector<ReaderPiece> pieces;
+    std::span<const ReaderPiece> pieces; // in the view's pieces
 };
 
 // A child's hot spot in its parent's picture, left <= right and top <= bottom.
@@ -92,23 +94,29 @@ enum class ReaderKind : std::uint8_t
     Blank,      // a blank, by its title
 };
 
+// The texts and hints of a view refer to its own vectors: a view can be moved, not copied.
 struct ReaderView
 {
+    ReaderView() = default;
+    ReaderView(ReaderView&&) = default;
+    ReaderView& operator=(ReaderView&&) = default;
+
     const Hunk* hunk = nullptr;
     ReaderKind kind = ReaderKind::Blank;
     std::string_view title;
     std::string_view file;                  // the picture or sound as stored; empty for the others
     ReaderText text;                        // Text
-    std::vector<ReaderPiece> pieces;        // Subject, HotPicture
+    std::vector<ReaderPiece> pieces;        // Subject, HotPicture; a Question's, of its hints
     std::vector<ReaderHint> hints;          // Question; hints that would show nothing are left out
     std::vector<HotSpotChoice> spots;       // HotPicture: the children with a hot spot, in order
     std::vector<OverlayPlacement> overlays; // HotPicture: the overlays among the children
     OverlayPlacement placement;             // Overlay: its own target point
     const Hunk* target = nullptr;           // Link
+    std::vector<std::string_view> lines;    // the stored lines its texts show, in order
 };
 
 // Reads the hunk as the reader meets it into `view`, whose vectors keep their room, so that a
-// walk over many hunks reuses them.
+// walk over many hunks reuses them instead of asking for memory hunk by hunk.
 void ReadHunk(const Hunk& hunk, ReaderView& view);
 
 // ---

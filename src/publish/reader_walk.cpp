@@ -42,7 +42,7 @@ void WalkAsReader(const Hunk& top, ReaderVisitor& visitor)
     while (used > 0) {
         Frame& frame = frames[used - 1];
         const ReaderView& view = frame.view;
-        const std::vector<ReaderPiece>* pieces = nullptr;
+        std::span<const ReaderPiece> pieces;
         if (view.kind == ReaderKind::Question) {
             if (frame.hint >= view.hints.size()) {
                 leave(frame);
@@ -52,21 +52,21 @@ void WalkAsReader(const Hunk& top, ReaderVisitor& visitor)
                 visitor.BeginHint(view, frame.hint);
                 frame.begun = true;
             }
-            pieces = &view.hints[frame.hint].pieces;
-            if (frame.piece >= pieces->size()) {
+            pieces = view.hints[frame.hint].pieces;
+            if (frame.piece >= pieces.size()) {
                 ++frame.hint;
                 frame.piece = 0;
                 frame.begun = false;
                 continue;
             }
         } else {
-            pieces = &view.pieces;
-            if (frame.piece >= pieces->size()) {
+            pieces = view.pieces;
+            if (frame.piece >= pieces.size()) {
                 leave(frame);
                 continue;
             }
         }
-        const ReaderPiece& piece = (*pieces)[frame.piece++];
+        const ReaderPiece& piece = pieces[frame.piece++];
         const ReaderPlace place{&view, frame.place.depth + 1, frame.hint};
         if (piece.hunk)
             enter(*piece.hunk, place);
