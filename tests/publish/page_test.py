@@ -153,6 +153,15 @@ def check_reveal(driver, path):
         expect_equal(shown, expected, "hints shown at first of " + title)
     expect_equal(len(chains["How do I open the door?"]), 3, "hints of the door question")
 
+    # What the reader sees of the door question, hint by hint, whatever the markup around it.
+    door = ["Have you looked under the mat?", "Lift the mat.", "The key is under the mat."]
+
+    def door_text_shown(revealed):
+        text = driver.find_element(By.XPATH, "//h3[.='How do I open the door?']/..").text
+        expect_equal([hint in text for hint in door], [i < revealed for i in range(3)],
+                     "the door question's hints seen after %d" % revealed)
+
+    door_text_shown(1)
     for title in ("How do I open the door?", "Where is the lamp?", "Still lost?"):
         total = len(shown_counts(driver)[title])
         for revealed in range(1, total):
@@ -166,6 +175,8 @@ def check_reveal(driver, path):
             summaries[0].click()
             expect_equal(shown_counts(driver)[title], [True] * (revealed + 1) +
                          [False] * (total - revealed - 1), "after click %d on %s" % (revealed, title))
+            if title == "How do I open the door?":
+                door_text_shown(revealed + 1)
     check_console(driver, "quest")
 
 
