@@ -445,6 +445,10 @@ private:
 
     void NotShown(std::string_view file)
     {
+        if (file.empty()) { // a picture hunk whose file was never chosen
+            buffer_ += "<p class=\"missing\">Picture not shown: no file named</p>\n";
+            return;
+        }
         buffer_ += "<p class=\"missing\">Picture not shown: <code>";
         AppendHtml(buffer_, file);
         buffer_ += "</code></p>\n";

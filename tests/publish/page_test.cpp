@@ -198,7 +198,8 @@ TEST(Page, PicturesItCannotShowAreNamedInPlaceAndReported)
                               "  [GIFA] lost\n    C:\\<LOST>.GIF\n"
                               "  [HYPE] P\n    C:\\P.PNG\n"
                               "    [OVER] o\n      1 2\n      BAD.GIF\n"
-                              "  [GIFA] bad\n    bad.gif\n",
+                              "  [GIFA] bad\n    bad.gif\n"
+                              "  [GIFA] new\n",
                               false, folder.path());
     struct Expected
     {
@@ -214,6 +215,7 @@ TEST(Page, PicturesItCannotShowAreNamedInPlaceAndReported)
          "The specified file does not appear to be in PNG format."},
         {"bad.gif", 10, PagePicture::Status::Refused,
          "The specified file does not appear to be in GIF format."},
+        {"", 12, PagePicture::Status::Missing, ""},
     };
     ASSERT_EQ(page.report.problems.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -227,6 +229,8 @@ TEST(Page, PicturesItCannotShowAreNamedInPlaceAndReported)
     EXPECT_TRUE(page.report.AnyMissing());
     EXPECT_NE(page.html.find("<p class=\"missing\">Picture not shown: <code>C:\\&lt;LOST&gt;.GIF"
                              "</code></p>"),
+              std::string::npos);
+    EXPECT_NE(page.html.find("<p class=\"missing\">Picture not shown: no file named</p>"),
               std::string::npos);
     EXPECT_EQ(page.html.find("<img"), std::string::npos);
     EXPECT_EQ(PictureLine(GifaHunk()), 0u); // a hunk made in the editor was read from no file
