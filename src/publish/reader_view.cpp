@@ -10,14 +10,15 @@ namespace {
 
 constexpr std::string_view kHintMark = ">> ";
 
-// The vectors of a view have room for as many items as the hunk has members before reading
-// begins, and no piece, line or hint takes less than one member: nothing they hold ever moves
-// while it is read, so the spans into them stay valid.
-void MakeRoom(ReaderView& view, std::size_t members)
+// Before a hint or a picture is read, its view's vectors get room for as many items as the
+// hunk has members; no piece, line or hint takes less than one member, so nothing they hold
+// moves while it is read, and the spans into them stay valid.
+void MakeRoom(ReaderView& view, std::size_t members, bool hints)
 {
     view.lines.reserve(members);
     view.pieces.reserve(members);
-    view.hints.reserve(members);
+    if (hints)
+        view.hints.reserve(members);
 }
 
 // Appends a stored line to the last piece when that is a text at `from` or after, else as a new
@@ -137,7 +138,6 @@ void ReadHunk(const Hunk& hunk, ReaderView& view)
     view.overlays.clear();
     view.placement = {};
     view.target = nullptr;
-    MakeRoom(view, hunk.members().size());
 
     switch (hunk.kind()) {
     case HunkKind::Subject:
@@ -148,6 +148,7 @@ void ReadHunk(const Hunk& hunk, ReaderView& view)
         break;
     case HunkKind::Hint:
         view.kind = ReaderKind::Question;
+        MakeRoom(view, hunk.members().size(), true);
         ReadHints(hunk, view);
         break;
     case HunkKind::Comment:
@@ -169,6 +170,7 @@ void ReadHunk(const Hunk& hunk, ReaderView& view)
     case HunkKind::HyperPng:
         view.kind = ReaderKind::HotPicture;
         view.file = static_cast<const HyperPngHunk&>(hunk).pictureFile;
+        MakeRoom(view, hunk.members().size(), false);
         ReadPicture(static_cast<const HyperPngHunk&>(hunk), view);
         break;
     case HunkKind::Overlay: {
