@@ -1,4 +1,5 @@
-# Settings every target of the project gets: warnings, and the sanitizers when asked for.
+# Settings every target of the project gets: warnings, Debian's hardening flags (the set that
+# dpkg-buildflags gives with hardening=+all) or the sanitizers when asked for.
 
 function(zov_target_defaults target)
     if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
@@ -11,6 +12,14 @@ function(zov_target_defaults target)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined
                                -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    elseif(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        # _FORTIFY_SOURCE needs the optimiser (glibc warns without it, and Debug builds turn
+        # warnings into errors); it is undefined first so that a level set by the compiler or
+        # by CXXFLAGS gives way without a warning either.
+        target_compile_options(${target} PRIVATE -fstack-protector-strong -Wformat
+                               -Werror=format-security
+                               "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+        target_link_options(${target} PRIVATE "LINKER:-z,relro" "LINKER:-z,now")
     endif()
 endfunction()
 

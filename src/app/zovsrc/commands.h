@@ -16,6 +16,9 @@ int RunFormat(const Args& args, std::ostream& out, std::ostream& err);
 int RunTree(const Args& args, std::ostream& out, std::ostream& err);
 int RunCheck(const Args& args, std::ostream& out, std::ostream& err);
 int RunGif2Bmp(const Args& args, std::ostream& out, std::ostream& err);
+// 1 when a word is misspelt.
+int RunSpell(const Args& args, std::ostream& out, std::ostream& err);
+int RunStats(const Args& args, std::ostream& out, std::ostream& err);
 // 1 also when a picture the page names was not found.
 int RunHtml(const Args& args, std::ostream& out, std::ostream& err);
 

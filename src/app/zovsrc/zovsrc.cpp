@@ -19,6 +19,12 @@ constexpr const char* kUsage =
     "  gif2bmp IN.gif OUT.bmp     decode a GIF87a picture into a BMP file; a picture that\n"
     "                             cannot be opened exits 1 with the message\n"
     "                             \"The specified file does not exist.\"\n"
+    "  spell [--lang LANG] [--words FILE] FILE\n"
+    "                             print each misspelt word: FILE:LINE: \"WORD\" (SUGGESTIONS)\n"
+    "                             and exit 1 when there is one; LANG is a dictionary\n"
+    "                             (default: the editor's choice, else en_US), --words a word\n"
+    "                             list to accept (default: the editor's ZOV-WORDS.dic)\n"
+    "  stats FILE                 print the figures of the outline as KEY: VALUE lines\n"
     "  html FILE [-o OUT] [--open-all]\n"
     "                             write the outline as one self-contained web page, to\n"
     "                             standard output or to OUT; --open-all shows every hint\n"
@@ -58,8 +64,15 @@ int RunZovsrc(const Args& args, std::ostream& out, std::ostream& err)
     }
     using Runner = int (*)(const Args&, std::ostream&, std::ostream&);
     static const std::map<std::string, Runner> commands = {
-        {"format", RunFormat},   {"tree", RunTree}, {"check", RunCheck},
-        {"gif2bmp", RunGif2Bmp}, {"html", RunHtml},
+        {"format", RunFormat},
+        {"tree", RunTree},
+        {"check", RunCheck},
+        {"gif2bmp", RunGif2Bmp},
+        // spelling and the figures of the outline
+        {"spell", RunSpell},
+        {"stats", RunStats},
+        // the outline as a web page
+        {"html", RunHtml},
     };
     auto found = commands.find(command);
     if (found == commands.end())
