@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <unordered_map>
+#include <cstdint>
 
 namespace zov {
 namespace {
@@ -104,6 +104,62 @@ template <class Visit> void ForEachInOrder(const Hunk& top, Visit visit)
             stack.push_back({child, 0});
     }
 }
+
+// The ordinals of the hunks that anchors lead to, by hunk: a table of open addressing, since
+// the survey asks it about every hunk of the outline and most are none of them.
+class Ordinals
+{
+public:
+    static constexpr std::size_t kNone = SIZE_MAX;
+
+    // The hunk's ordinal, or null when it is not in the table.
+    std::size_t* Find(const Hunk* hunk)
+    {
+        if (keys_.empty())
+            return nullptr;
+        for (std::size_t at = Slot(hunk);; at = (at + 1) & (keys_.size() - 1)) {
+            if (keys_[at] == hunk)
+                return &values_[at];
+            if (!keys_[at])
+                return nullptr;
+        }
+    }
+    // Adds the hunk with the ordinal unless it is there already.
+    void Add(const Hunk* hunk, std::size_t ordinal)
+    {
+        if (2 * (count_ + 1) > keys_.size())
+            Grow();
+        std::size_t at = Slot(hunk);
+        for (; keys_[at]; at = (at + 1) & (keys_.size() - 1))
+            if (keys_[at] == hunk)
+                return;
+        keys_[at] = hunk;
+        values_[at] = ordinal;
+        ++count_;
+    }
+
+private:
+    std::size_t Slot(const Hunk* hunk) const
+    {
+        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(hunk));
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15u) >> 32) & (keys_.size() - 1);
+    }
+    void Grow()
+    {
+        std::vector<const Hunk*> keys(std::max<std::size_t>(64, 2 * keys_.size()), nullptr);
+        std::vector<std::size_t> values(keys.size(), kNone);
+        keys.swap(keys_);
+        values.swap(values_);
+        count_ = 0;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (keys[i])
+                Add(keys[i], values[i]);
+    }
+
+    std::vector<const Hunk*> keys_; // a power of two of them, at most half in use
+    std::vector<std::size_t> values_;
+    std::size_t count_ = 0;
+};
 
 std::string_view TextClass(const Hunk& hunk)
 {
@@ -268,7 +324,7 @@ private:
     {
         ForEachInOrder(root_, [&](const Hunk& hunk, std::size_t) {
             if (const auto* link = hunk_cast<LinkHunk>(&hunk); link && link->target)
-                ordinals_.emplace(link->target, kNowhere);
+                ordinals_.Add(link->target, kNowhere);
         });
         std::size_t ordinal = 0;
         std::size_t hintDepth = kNowhere; // depth of the hint the walk is inside, if any
@@ -276,11 +332,11 @@ private:
             const std::size_t mine = ordinal++;
             const bool hotSpot =
                 depth > 0 && hunk.parent() && hunk.parent()->kind() == HunkKind::HyperPng;
-            if (auto target = ordinals_.find(&hunk); target != ordinals_.end()) {
-                target->second = mine;
+            if (std::size_t* target = ordinals_.Find(&hunk)) {
+                *target = mine;
                 named_.push_back(mine);
             } else if (hotSpot) {
-                ordinals_.emplace(&hunk, mine); // a hot spot leads there
+                ordinals_.Add(&hunk, mine); // a hot spot leads there
                 named_.push_back(mine);
             }
             if (depth <= hintDepth)
@@ -309,10 +365,10 @@ private:
     // The id of a hunk that the survey knows; false for one the page does not show.
     bool AppendIdOf(const Hunk& hunk)
     {
-        const auto found = ordinals_.find(&hunk);
-        if (found == ordinals_.end() || found->second == kNowhere)
+        const std::size_t* found = ordinals_.Find(&hunk);
+        if (!found || *found == kNowhere)
             return false;
-        AppendId(buffer_, found->second);
+        AppendId(buffer_, *found);
         return true;
     }
 
@@ -552,7 +608,7 @@ private:
         std::size_t depth;
         std::size_t ordinal;
     };
-    static constexpr std::size_t kNowhere = SIZE_MAX;
+    static constexpr std::size_t kNowhere = Ordinals::kNone;
 
     const Document& document_;
     const Hunk& root_;
@@ -562,7 +618,7 @@ private:
     PagePictures pictures_;
     // The hunks that anchors lead to (links' targets, hot spots' children) by their ordinal;
     // kNowhere for a target outside the outline.
-    std::unordered_map<const Hunk*, std::size_t> ordinals_;
+    Ordinals ordinals_;
     std::vector<std::size_t> named_; // their ordinals, in order
     std::size_t nextNamed_ = 0;
     std::vector<Entry> contents_;

@@ -56,7 +56,7 @@ PictureFinder::PictureFinder(fs::path folder) : folder_(std::move(folder))
 
 fs::path PictureFinder::Find(std::string_view stored)
 {
-    auto known = found_.find(std::string(stored));
+    auto known = found_.find(stored);
     if (known != found_.end())
         return known->second;
     const std::vector<std::string> parts = StoredNameParts(stored);

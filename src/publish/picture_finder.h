@@ -5,6 +5,7 @@
 // the folder of the source file instead, since that is where the files travel with it.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -41,8 +42,18 @@ private:
     std::filesystem::path Resolve(const std::vector<std::string>& parts, std::size_t first);
 
     std::filesystem::path folder_;
-    std::unordered_map<std::string, std::filesystem::path> found_; // by stored name
-    std::map<std::string, std::vector<Entry>> listings_;           // by folder, sorted by name
+    // Looked up by the stored name without making a string of it.
+    struct NameHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const
+        {
+            return std::hash<std::string_view>()(name);
+        }
+    };
+    std::unordered_map<std::string, std::filesystem::path, NameHash, std::equal_to<>>
+        found_;                                          // by stored name
+    std::map<std::string, std::vector<Entry>> listings_; // by folder, sorted by name
 };
 
 } // namespace zov
