@@ -156,6 +156,35 @@ TEST(Page, LinksLeadToTheirTargetsWhereverTheyStand)
     EXPECT_NE(page.html.find("<div class=\"gifa\" id=\"h3\">"), std::string::npos);
 }
 
+TEST(Page, HundredsOfLinksEachToItsOwnTarget)
+{
+    // The links come first and lead backwards through the comments after them.
+    constexpr int kCount = 300;
+    std::string source = "[SUBJ] R\n  [SUBJ] links\n";
+    for (int i = 0; i < kCount; ++i)
+        source += "    [LINK] to " + std::to_string(i) + "\n      R\n      1 c\n      " +
+                  std::to_string(kCount - 1 - i) + " x\n";
+    source += "  [SUBJ] comments\n";
+    for (int i = 0; i < kCount; ++i)
+        source += "    [COMM] c" + std::to_string(kCount - 1 - i) + "\n      `t\n";
+    const Written page = Page(source);
+    std::size_t links = 0;
+    for (const auto& [id, found] : Anchors(page.html)) {
+        EXPECT_TRUE(found) << id;
+        links += id != "h1" && id != "h" + std::to_string(kCount + 2);
+    }
+    EXPECT_EQ(links, std::size_t{kCount});
+    for (int i = 0; i < kCount; i += 37) {
+        // Link i leads to comment i, the (kCount - 1 - i)th of the second subject.
+        const std::string id = "h" + std::to_string(kCount + 3 + (kCount - 1 - i));
+        EXPECT_NE(page.html.find("<a href=\"#" + id + "\">to " + std::to_string(i) + "</a>"),
+                  std::string::npos);
+        EXPECT_NE(page.html.find("<section class=\"comment\" id=\"" + id + "\"><h3>c" +
+                                 std::to_string(i) + "</h3>"),
+                  std::string::npos);
+    }
+}
+
 TEST(Page, HotSpotsAsAnImageMapOverlaysInPlace)
 {
     test::TestFolder folder("publish-page-map");
