@@ -53,6 +53,7 @@ void Document::ReplaceRoot(std::unique_ptr<Hunk> newRoot)
     Remains remains{std::move(texts), std::move(root), std::move(detached_)};
     texts = TextArena();
     detached_.clear();
+    linkNotes.Clear();
     root = std::move(newRoot);
     ++outlineNumber_;
     if (count < kDisposeAside)

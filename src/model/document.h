@@ -2,6 +2,7 @@
 
 #include "model/comment_hunk.h"
 #include "model/info_hunk.h"
+#include "model/link_notes.h"
 #include "model/text_arena.h"
 
 #include <cstdint>
@@ -23,10 +24,10 @@ public:
     Document& operator=(const Document&) = delete;
 
     // Closes every window still open on the outline and on the hunks that were taken out of it,
-    // destroys them all, gives back the text of their lines, and puts `newRoot` in its place;
-    // none leaves the document without an outline. A large outline is destroyed on a thread of
-    // its own, so that the caller does not wait for it: it has no window left by then, and
-    // nothing may refer to any of its hunks.
+    // destroys them all, gives back the text of their lines, drops the notes on its links, and
+    // puts `newRoot` in its place; none leaves the document without an outline. A large outline
+    // is destroyed on a thread of its own, so that the caller does not wait for it: it has no
+    // window left by then, and nothing may refer to any of its hunks.
     void ReplaceRoot(std::unique_ptr<Hunk> newRoot);
 
     // Keeps a hunk that was taken out of the outline alive until the outline is replaced, so
@@ -54,6 +55,8 @@ public:
     std::string headerName;
     std::unique_ptr<VersionHunk> versionHunk;
     std::unique_ptr<InfoHunk> infoHunk;
+    // What the reads of the outline found about links that lead nowhere or elsewhere.
+    LinkNotes linkNotes;
 
 private:
     std::vector<std::unique_ptr<Hunk>> detached_;

@@ -58,9 +58,7 @@ void ProblemsDock::Refresh()
     }
     stale_ = false;
     Document& document = frame_.document();
-    std::vector<Finding> findings;
-    if (document.root)
-        findings = CollectFindings(*document.root);
+    const std::vector<Finding> findings = CollectFindings(document);
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(findings.size()));
     std::vector<Hunk*> hunks;

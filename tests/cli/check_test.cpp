@@ -111,8 +111,9 @@ TEST_F(Check, RulesAndTheirOrder)
         {"a text hunk with a tab", "[SUBJ] R\n  [TEXT] t\n    0 0\n    `a\tb\n",
          "F:2: TEXT \"t\": " + kTextChars + "\n", ""},
         {"placeholder kinds are never empty",
-         "[SUBJ] R\n  [GIFA] g\n    \n  [SOUN] s\n    \n  [BLAN] -\n  [LINK] l\n  [OVER] o\n", "",
-         ""},
+         "[SUBJ] R\n  [GIFA] g\n    \n  [SOUN] s\n    \n  [BLAN] -\n  [LINK] l\n    R\n  [OVER] "
+         "o\n",
+         "", ""},
         {"the info hunk is not checked", "[SUBJ] R\n  [BLAN] -\n[INFO] \n  `author=caf\xe9\n", "",
          ""},
     };
