@@ -112,11 +112,12 @@ void ProblemsDock::Refresh()
 LinkHunk* ProblemsDock::ReaimableLink() const
 {
     Document& document = frame_.document();
-    const int row = list_->currentIndex().row();
-    if (outline_ != document.outlineNumber() || row < 0 ||
-        static_cast<std::size_t>(row) >= hunks_.size() || !document.InOutline(*hunks_[row]))
+    const int current = list_->currentIndex().row();
+    const auto row = static_cast<std::size_t>(current);
+    if (outline_ != document.outlineNumber() || current < 0 || row >= hunks_.size() ||
+        !document.InOutline(*hunks_[row]))
         return nullptr;
-    auto* link = hunk_cast<LinkHunk>(hunks_[static_cast<std::size_t>(row)]);
+    auto* link = hunk_cast<LinkHunk>(hunks_[row]);
     return link && ReaimTarget(document, *link) ? link : nullptr;
 }
 
