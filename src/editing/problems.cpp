@@ -33,7 +33,9 @@ bool SameTitles(const std::vector<const Hunk*>& chain, const std::vector<std::st
 
 bool LeadsNowhere(Document& document, const LinkHunk& link, const LinkNote* note)
 {
-    return !link.target || !document.InOutline(*link.target) || (note && note->noPath);
+    // Without detached hunks there is no outside of the outline to look for, up the chain.
+    return !link.target || (document.KeepsDetached() && !document.InOutline(*link.target)) ||
+           (note && note->noPath);
 }
 
 void CheckLink(Document& document, LinkHunk& link, const std::function<void(const Finding&)>& found)

@@ -39,6 +39,9 @@ public:
 
     // Whether the hunk belongs to the outline under the root: its chain of parents ends there.
     bool InOutline(const Hunk& hunk) const;
+    // Whether any hunk was taken out of the outline and is kept: while none is, every hunk of the
+    // document is in the outline.
+    bool KeepsDetached() const { return !detached_.empty(); }
 
     // Grows by one each time the outline is replaced. Whoever keeps hunks of the outline aside
     // (a view of it) may touch them only while the number is the one it saw when it took them:
