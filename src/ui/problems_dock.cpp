@@ -41,6 +41,7 @@ ProblemsDock::ProblemsDock(MainWindow& frame)
     connect(reaim_, &QAction::changed, this,
             [this] { reaimButton_->setEnabled(reaim_->isEnabled()); });
     auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(6, 0, 6, 6);
     buttons->addStretch();
     buttons->addWidget(reaimButton_);
     auto* content = new QWidget(this);
@@ -149,6 +150,7 @@ void ProblemsDock::ShowContextMenu(const QPoint& at)
         return; // only such a finding has anything to offer
     QMenu menu(this);
     menu.addAction(reaim_);
+    menu.setActiveAction(reaim_); // so that Enter takes it at once
     menu.exec(list_->viewport()->mapToGlobal(at));
 }
 
