@@ -1,9 +1,10 @@
 #include "editing/recovery.h"
 
 #include "editing/absolute_path.h"
+#include "editing/hint_listing.h"
 #include "editing/platform.h"
 #include "model/document.h"
-#include "model/outline_walk.h"
+#include "model/hint_hunk.h"
 #include "model/window_host.h"
 #include "source/source_error.h"
 #include "source/source_reader.h"
@@ -143,14 +144,42 @@ std::string SlotName(int slot)
     return slot == 0 ? "ZOV-RECOVERY.95a" : "ZOV-RECOVERY-" + std::to_string(slot + 1) + ".95a";
 }
 
-bool SameLines(const Members& members, const std::vector<std::string>& lines)
+bool SameMembers(const Members& members, const std::vector<UnstoredMember>& unstored)
 {
-    if (members.size() != lines.size())
+    if (members.size() != unstored.size())
         return false;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (members[i].IsHunk() || members[i].text() != lines[i])
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const Hunk* hunk = members[i].hunk();
+        if (hunk != unstored[i].hunk || (hunk ? hunk->startsHint != unstored[i].startsHint
+                                              : members[i].text() != unstored[i].text))
             return false;
+    }
     return true;
+}
+
+// What the hunk's open window would store in place of its members; false when it holds nothing
+// that its hunk does not.
+bool UnstoredOf(const Hunk& hunk, std::vector<UnstoredMember>& unstored)
+{
+    const HunkWindow* window = hunk.window();
+    if (!window)
+        return false;
+    if (hunk.facts().payload == Payload::Text) {
+        std::vector<std::string> lines;
+        if (!window->UnstoredLines(lines))
+            return false;
+        unstored.reserve(lines.size());
+        for (std::string& line : lines)
+            unstored.push_back({std::move(line), nullptr, false});
+    } else if (const auto* hint = hunk_cast<HintHunk>(&hunk)) {
+        std::string text;
+        if (!window->UnstoredHintText(text))
+            return false;
+        unstored = MembersOnStore(*hint, text);
+    } else {
+        return false;
+    }
+    return !SameMembers(hunk.members(), unstored);
 }
 
 std::string Question(const LeftCopy& left)
@@ -169,18 +198,30 @@ std::string Question(const LeftCopy& left)
 
 } // namespace
 
-UnstoredTexts CollectUnstoredTexts(Document& document)
+UnstoredMembers CollectUnstoredMembers(const Document& document)
 {
-    UnstoredTexts unstored;
+    UnstoredMembers unstored;
     if (!document.root)
         return unstored;
-    std::vector<std::string> lines;
-    ForEachHunk(*document.root, [&](Hunk& hunk, std::size_t) {
-        if (hunk.window() && hunk.facts().payload == Payload::Text &&
-            hunk.window()->UnstoredLines(lines) && !SameLines(hunk.members(), lines))
-            unstored.emplace(&hunk, std::move(lines));
-        lines.clear();
-    });
+    // The hunks as the copy will hold them: inside a hint that its window would change, the
+    // hunks its text places, listed but not yet stored ones included.
+    std::vector<const Hunk*> pending{document.root.get()};
+    while (!pending.empty()) {
+        const Hunk& hunk = *pending.back();
+        pending.pop_back();
+        std::vector<UnstoredMember> members;
+        if (UnstoredOf(hunk, members)) {
+            for (auto member = members.rbegin(); member != members.rend(); ++member)
+                if (member->hunk)
+                    pending.push_back(member->hunk);
+            unstored.emplace(&hunk, std::move(members));
+            continue;
+        }
+        const Members& own = hunk.members();
+        for (auto member = own.rbegin(); member != own.rend(); ++member)
+            if (const Hunk* child = member->hunk())
+                pending.push_back(child);
+    }
     return unstored;
 }
 
@@ -233,7 +274,7 @@ void RecoveryCopy::Update(Document& document)
 {
     if (!held())
         return;
-    const UnstoredTexts unstored = CollectUnstoredTexts(document);
+    const UnstoredMembers unstored = CollectUnstoredMembers(document);
     if (!document.root || (!document.modified && unstored.empty())) {
         Remove();
         return;

@@ -25,9 +25,10 @@ class Document;
 class Platform;
 class WindowHost;
 
-// What the open windows of the outline's text hunks hold and have not stored, for each hunk
-// whose lines it would change.
-UnstoredTexts CollectUnstoredTexts(Document& document);
+// What the open windows of the outline hold and have not stored, for each hunk whose members it
+// would change: the lines of a text hunk's window, the members that a hint window's text would
+// give (its embedded hunks at their places, and what their own windows hold). Nothing is stored.
+UnstoredMembers CollectUnstoredMembers(const Document& document);
 
 // The names a recovery copy gives back with the outline.
 struct RecoveryNote

@@ -82,6 +82,14 @@ bool HintWindow::EditedSinceLoad() const
     return text_->document()->isModified();
 }
 
+bool HintWindow::UnstoredHintText(std::string& text) const
+{
+    if (!hint() || listing_->Ended() || !EditedSinceLoad())
+        return false;
+    text = FromQt(text_->RawText());
+    return true;
+}
+
 bool HintWindow::ReferencesMatch() const
 {
     return CountReferenceLines(FromQt(text_->RawText())) == hint()->ListedCount();

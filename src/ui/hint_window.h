@@ -38,6 +38,7 @@ public:
     // The text anew from the members; the list stays.
     void Reload() override;
     bool EditedSinceLoad() const override;
+    bool UnstoredHintText(std::string& text) const override;
     // When the reference lines do not match the listed hunks, the user is warned; Yes stores the
     // text and the listed hunks that no reference line placed leave the hint.
     bool MayStoreEdits() override;

@@ -1,8 +1,10 @@
+#include "editing/hint_listing.h"
 #include "editing/recovery.h"
 #include "fakes/disk.h"
 #include "fakes/fake_windows.h"
 #include "fakes/scripted_platform.h"
 #include "model/document.h"
+#include "model/hint_hunk.h"
 #include "source/source_error.h"
 #include "source/source_reader.h"
 #include "source/source_writer.h"
@@ -28,7 +30,7 @@ constexpr std::string_view kQuest = "[SUBJ] Quest\n"
                                     "[INFO] -\n"
                                     "  `author=A\n";
 
-std::string Written(const Document& document, const UnstoredTexts* unstored = nullptr)
+std::string Written(const Document& document, const UnstoredMembers* unstored = nullptr)
 {
     std::ostringstream out;
     WriteDocument(document, out, unstored);
@@ -90,7 +92,7 @@ TEST_F(Recovery, TheCopyHoldsTheTypedTextAndChangesNothingInTheEditor)
     test::FakeWindow& window = OpenNote();
     window.unstored = std::vector<std::string>{"typed", ""};
     copy.Update(document_);
-    const UnstoredTexts typed{{&Note(), {"typed", ""}}};
+    const UnstoredMembers typed{{&Note(), {{"typed"}, {""}}}};
     EXPECT_EQ(Slurp(copyPath_), Heading(file_) + Written(document_, &typed));
     EXPECT_NE(Slurp(copyPath_).find("    `typed\r\n    `\r\n  [HINT]"), std::string::npos);
     EXPECT_EQ(Note().members().size(), 1u);
@@ -122,6 +124,75 @@ TEST_F(Recovery, TheCopyHoldsTheTypedTextAndChangesNothingInTheEditor)
     EXPECT_FALSE(fs::exists(copyPath_));
 }
 
+// A hint window's text goes into the copy as storing it would give the members: the embedded
+// hunks where its reference lines place them (with what their own windows hold), the hint's kind
+// code and the links into it following; hunks that no reference line places stay out of the copy
+// and in the outline.
+TEST_F(Recovery, TheCopyHoldsAHintWindowsTextWithItsHunksAtTheirPlaces)
+{
+    LineReader lines("[SUBJ] Quest\n"
+                     "  [LINK] To aside\n"
+                     "    Quest\n"
+                     "    1 Hint\n"
+                     "    3 Aside\n"
+                     "  [NEST] Hint\n"
+                     "    `one\n"
+                     "    [GIFA] Picture\n"
+                     "      pic.gif\n"
+                     "    `two\n"
+                     "    >> [COMM] Aside\n"
+                     "      `aside\n"
+                     "  [LINK] To picture\n"
+                     "    Quest\n"
+                     "    1 Hint\n"
+                     "    1 Picture\n"
+                     "[INFO] -\n");
+    ReadDocument(document_, lines);
+    document_.modified = false;
+    auto& hint = *hunk_cast<HintHunk>(document_.root->members()[1].hunk());
+    hint.OpenWindow(host_);
+    test::FakeWindow& hintWindow = *host_.windows.back();
+    hintWindow.entries = {"GIFA: Picture", "COMM: Aside"};
+    HintListing listing(hint, document_, host_);
+    hint.MoveListed(1, 0); // Aside first in the list
+    hint.ListedAt(0)->OpenWindow(host_);
+    host_.windows.back()->unstored = std::vector<std::string>{"aside", "typed"};
+    const std::string outline = Written(document_);
+
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        const char* copied;
+    };
+    const Case cases[] = {
+        {"both hunks placed anew", "one\n>> HUNK\ntyped\nHUNK",
+         "  [LINK] To aside\r\n    Quest\r\n    1 Hint\r\n    1 Aside\r\n"
+         "  [NEST] Hint\r\n    `one\r\n    >> [COMM] Aside\r\n      `aside\r\n      `typed\r\n"
+         "    `typed\r\n    [GIFA] Picture\r\n      pic.gif\r\n"
+         "  [LINK] To picture\r\n    Quest\r\n    1 Hint\r\n    3 Picture\r\n"},
+        {"references that do not match: the unplaced hunk is left out", "HUNK\nonly",
+         "  [LINK] To aside\r\n    Quest\r\n    1 Hint\r\n    0 Aside\r\n"
+         "  [NEST] Hint\r\n    [COMM] Aside\r\n      `aside\r\n      `typed\r\n    `only\r\n"
+         "  [LINK] To picture\r\n"},
+        {"no reference left: a plain hint", "only text",
+         "  [LINK] To aside\r\n  [HINT] Hint\r\n    `only text\r\n  [LINK] To picture\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecoveryCopy copy(folder_.path().string());
+        hintWindow.unstoredHint = c.text;
+        copy.Update(document_);
+        EXPECT_EQ(Slurp(copyPath_),
+                  Heading(file_) + "[SUBJ] Quest\r\n" + c.copied + "[INFO] -\r\n");
+        EXPECT_EQ(Written(document_), outline);
+        EXPECT_EQ(hint.ListedCount(), 2u);
+        EXPECT_FALSE(document_.modified);
+        copy.Remove();
+    }
+    EXPECT_EQ(host_.log, (std::vector<std::string>{"create Hint", "create Aside"}));
+}
+
 TEST_F(Recovery, ACopyThatCannotBeWrittenLeavesTheOneBefore)
 {
     RecoveryCopy copy(folder_.path().string(), {400});
@@ -145,7 +216,7 @@ TEST_F(Recovery, ACopyLeftBehindIsRestoredWithItsNames)
     {
         RecoveryCopy copy(folder_.path().string());
         copy.Update(document_);
-        const UnstoredTexts typed{{&Note(), {"typed"}}};
+        const UnstoredMembers typed{{&Note(), {{"typed"}}}};
         expected = Written(document_, &typed);
     }
     RecoveryCopy later(folder_.path().string());

@@ -53,6 +53,12 @@ public:
             lines = *unstored;
         return unstored.has_value();
     }
+    bool UnstoredHintText(std::string& text) const override
+    {
+        if (unstoredHint)
+            text = *unstoredHint;
+        return unstoredHint.has_value();
+    }
     bool RequestClose() override
     {
         log_.push_back("close " + hunk->title);
@@ -95,6 +101,7 @@ public:
     TitleDialogForm linkForm; // of Add Link
     bool edited = false;
     std::optional<std::vector<std::string>> unstored; // text typed and not stored
+    std::optional<std::string> unstoredHint;          // a hint window's text, typed and not stored
 
 private:
     std::vector<std::string>& log_;
