@@ -194,9 +194,31 @@ private:
 };
 
 SafeFile::SafeFile(std::string path, SafeFileOptions options)
-    : path_(std::move(path)), buffer_(std::make_unique<Buffer>(options.failAfter)),
+    : path_(std::move(path)), newMode_(options.newFileMode),
+      buffer_(std::make_unique<Buffer>(options.failAfter)),
       stream_(std::make_unique<std::ostream>(buffer_.get()))
 {
+    if (options.ownFile) {
+        // The name itself, never what a link there leads to: the rename replaces the name.
+        target_ = path_;
+        struct stat status
+        {
+        };
+        if (::lstat(path_.c_str(), &status) == 0) {
+            if (S_ISLNK(status.st_mode))
+                throw SourceError(Step::Create, path_, "it is a symbolic link");
+            if (S_ISDIR(status.st_mode))
+                Throw(Step::Create, path_, EISDIR);
+            if (!S_ISREG(status.st_mode))
+                throw SourceError(Step::Create, path_, "not a regular file");
+            TakeOver(status.st_mode, status.st_uid, status.st_gid);
+        } else if (errno != ENOENT) {
+            Throw(Step::Create, path_, errno);
+        }
+        CreateTemporary();
+        buffer_->Attach(fd_);
+        return;
+    }
     // What the path leads to, every link followed by the system: a device, a FIFO or a pipe
     // (/dev/stdout) is written where it stands.
     struct stat status
@@ -214,14 +236,7 @@ SafeFile::SafeFile(std::string path, SafeFileOptions options)
         if (S_ISDIR(status.st_mode))
             Throw(Step::Create, path_, EISDIR);
         if (S_ISREG(status.st_mode)) {
-            if (::access(target_.c_str(), W_OK) != 0)
-                Throw(Step::Create, path_, errno);
-            if ((status.st_mode & 0222) == 0)
-                Throw(Step::Create, path_, EACCES);
-            replaces_ = true;
-            mode_ = status.st_mode & 07777;
-            owner_ = status.st_uid;
-            group_ = status.st_gid;
+            TakeOver(status.st_mode, status.st_uid, status.st_gid);
         } else {
             OpenDirect(S_ISFIFO(status.st_mode));
         }
@@ -231,6 +246,19 @@ SafeFile::SafeFile(std::string path, SafeFileOptions options)
     if (!direct_)
         CreateTemporary();
     buffer_->Attach(fd_);
+}
+
+// The regular file at the target is to be replaced, when it may be, by one like it.
+void SafeFile::TakeOver(unsigned mode, long owner, long group)
+{
+    if (::access(target_.c_str(), W_OK) != 0)
+        Throw(Step::Create, path_, errno);
+    if ((mode & 0222) == 0)
+        Throw(Step::Create, path_, EACCES);
+    replaces_ = true;
+    mode_ = mode & 07777;
+    owner_ = owner;
+    group_ = group;
 }
 
 SafeFile::~SafeFile()
@@ -263,7 +291,7 @@ void SafeFile::OpenDirect(bool fifo)
 void SafeFile::CreateTemporary()
 {
     int error = 0;
-    fd_ = CreateExclusive(target_, replaces_ ? 0600 : 0666, temporary_, error);
+    fd_ = CreateExclusive(target_, replaces_ ? 0600 : newMode_, temporary_, error);
     if (fd_ < 0)
         Throw(Step::Create, path_, error);
     if (replaces_) {
