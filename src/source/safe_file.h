@@ -38,7 +38,9 @@ struct SafeFileOptions
 // - A file with several hard links is replaced under the name written; its other names keep
 //   the previous text, whole.
 // - The temporary file is created exclusively: an existing name, a planted symbolic link
-//   included, is never followed or reused.
+//   included, is never followed or reused. Its name is the target's with ".zovtmp" after it, or
+//   ".zovtmp." and eight letters or digits when that is taken (a shortened target's name when
+//   the whole would be too long).
 class SafeFile
 {
 public:
@@ -89,5 +91,10 @@ private:
 void WriteFileSafely(const std::string& path, const std::function<void(std::ostream&)>& write,
                      SafeFileOptions options = {});
 void WriteFileSafely(const std::string& path, std::string_view bytes, SafeFileOptions options = {});
+
+// The temporary files that writing `path` (its links followed) left behind when the writer was
+// killed: names that SafeFile gives beside that target, each a regular file of this user with
+// no other name, last written before this process started. They go; nothing else is touched.
+void RemoveStaleTemporaries(const std::string& path);
 
 } // namespace zov
