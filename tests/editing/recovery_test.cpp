@@ -193,15 +193,44 @@ TEST_F(Recovery, TheCopyHoldsAHintWindowsTextWithItsHunksAtTheirPlaces)
     EXPECT_EQ(host_.log, (std::vector<std::string>{"create Hint", "create Aside"}));
 }
 
+// A disk that fills up: the copy before stays whole, the reason is there to show, and it goes
+// once a copy stands again.
 TEST_F(Recovery, ACopyThatCannotBeWrittenLeavesTheOneBefore)
 {
     RecoveryCopy copy(folder_.path().string(), {400});
     copy.Update(document_);
     const std::string before = Slurp(copyPath_);
     ASSERT_FALSE(before.empty());
+    EXPECT_EQ(copy.problem(), "");
     document_.root->title = std::string(400, 't');
-    EXPECT_THROW(copy.Update(document_), SourceError);
+    copy.Update(document_);
+    EXPECT_EQ(copy.problem(), "cannot write '" + copyPath_ + "': No space left on device");
+    EXPECT_EQ(copy.path(), copyPath_);
     EXPECT_EQ(Slurp(copyPath_), before);
+    document_.root->title = "Quest, again";
+    copy.Update(document_);
+    EXPECT_EQ(copy.problem(), "");
+    EXPECT_NE(Slurp(copyPath_).find("[SUBJ] Quest, again\r\n"), std::string::npos);
+}
+
+// A copy of its own that can no longer be replaced (made read-only meanwhile): the next one goes
+// to a free slot, which is told, and the older copy goes once the new one stands.
+TEST_F(Recovery, ACopyThatCannotBeReplacedMovesToAFreeSlot)
+{
+    std::vector<std::string> told;
+    RecoveryCopy copy(folder_.path().string(), {},
+                      [&](const std::string& line) { told.push_back(line); });
+    copy.Update(document_);
+    fs::permissions(copyPath_, fs::perms::owner_read);
+    document_.root->title = "Quest, renamed";
+    copy.Update(document_);
+    const std::string second = (folder_ / "ZOV-RECOVERY-2.95a").string();
+    EXPECT_EQ(copy.path(), second);
+    EXPECT_EQ(told, std::vector<std::string>{"cannot use '" + copyPath_ +
+                                             "' for a recovery copy: Permission denied"});
+    EXPECT_EQ(copy.problem(), "");
+    EXPECT_FALSE(fs::exists(copyPath_));
+    EXPECT_NE(Slurp(second).find("[SUBJ] Quest, renamed\r\n"), std::string::npos);
 }
 
 // A later editor finds the copy in the slot it takes and restores the outline with its names;
@@ -242,15 +271,18 @@ TEST_F(Recovery, ACopyLeftBehindIsRestoredWithItsNames)
     EXPECT_EQ(later.Left()->note.fileName, (fs::current_path() / "quest.95a").string());
 }
 
-// Offered only when newer than the file it recovers; a copy older than its file goes.
-TEST_F(Recovery, ACopyIsOfferedOnlyWhenNewerThanItsFile)
+// Offered unless it holds the very text of the file it recovers, whatever the times say (a touch
+// or a sync tool makes a file newer without the work in the copy).
+TEST_F(Recovery, ACopyIsOfferedUnlessItsFileHoldsItsText)
 {
     enum class FileIs
     {
         Unnamed,
         Missing,
-        Older,
-        Newer
+        OtherOlder,
+        OtherNewer,
+        SameNewer,
+        SameOlder,
     };
     struct Case
     {
@@ -260,8 +292,10 @@ TEST_F(Recovery, ACopyIsOfferedOnlyWhenNewerThanItsFile)
     };
     const Case cases[] = {{"never saved", FileIs::Unnamed, true},
                           {"file gone", FileIs::Missing, true},
-                          {"file older than the copy", FileIs::Older, true},
-                          {"file saved after the copy", FileIs::Newer, false}};
+                          {"another text, older than the copy", FileIs::OtherOlder, true},
+                          {"another text, touched after the copy", FileIs::OtherNewer, true},
+                          {"the copy's text, saved after it", FileIs::SameNewer, false},
+                          {"the copy's text, older than the copy", FileIs::SameOlder, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove(file_);
@@ -269,13 +303,23 @@ TEST_F(Recovery, ACopyIsOfferedOnlyWhenNewerThanItsFile)
         RecoveryCopy copy(folder_.path().string());
         copy.Update(document_);
         const auto copyTime = fs::last_write_time(copyPath_);
-        if (c.file == FileIs::Older || c.file == FileIs::Newer) {
-            Put(file_, "[SUBJ] On disk\n");
-            fs::last_write_time(
-                file_, copyTime + std::chrono::seconds(c.file == FileIs::Older ? -10 : 10));
+        const bool same = c.file == FileIs::SameNewer || c.file == FileIs::SameOlder;
+        const bool newer = c.file == FileIs::OtherNewer || c.file == FileIs::SameNewer;
+        if (c.file != FileIs::Unnamed && c.file != FileIs::Missing) {
+            Put(file_, same ? Written(document_) : "[SUBJ] On disk\n");
+            fs::last_write_time(file_, copyTime + std::chrono::seconds(newer ? 10 : -10));
         }
-        EXPECT_EQ(copy.Left().has_value(), c.offered);
+        const auto left = copy.Left();
+        EXPECT_EQ(left.has_value(), c.offered);
         EXPECT_EQ(fs::exists(copyPath_), c.offered);
+        if (left) {
+            EXPECT_EQ(left->fileWritten.has_value(),
+                      c.file != FileIs::Unnamed && c.file != FileIs::Missing);
+            if (left->fileWritten) {
+                EXPECT_EQ(*left->fileWritten - left->written,
+                          std::chrono::seconds(newer ? 10 : -10));
+            }
+        }
     }
 
     Put(copyPath_, "[SUBJ] Some other file\n"); // no recovery copy: neither offered nor removed
@@ -303,6 +347,9 @@ TEST_F(Recovery, EachRunningEditorHasASlotOfItsOwn)
     EXPECT_FALSE(nowhere.held());
     nowhere.Update(document_);
     EXPECT_FALSE(nowhere.Left());
+    EXPECT_EQ(nowhere.problem(), "cannot write '" +
+                                     (folder_ / "plain/config/ZOV-RECOVERY.95a").string() +
+                                     "': Not a directory");
 }
 
 // Editor A holds the first slot, B the second; B is killed, A ends cleanly: the next editor
@@ -326,26 +373,48 @@ TEST_F(Recovery, ACopyInALaterSlotIsFoundOnceItsSlotIsFree)
 }
 
 // A copy that cannot be restored outlives the session: the editor's own copies go elsewhere.
+// A copy that gives no outline is restored as nothing: the reader's message with its path, and it
+// outlives the session; the editor's own copies go elsewhere.
 TEST_F(Recovery, ACopyThatCannotBeRestoredIsLeftWhereItIs)
 {
-    const std::string unreadable = "[SUBJ] Some other file\n";
-    Put(copyPath_, unreadable);
-    auto copy = std::make_unique<RecoveryCopy>(folder_.path().string());
-    ASSERT_EQ(copy->path(), copyPath_);
-    Document failed;
-    EXPECT_THROW(copy->Restore(failed), SourceError);
-    EXPECT_FALSE(failed.root);
+    const std::string heading = Heading("/somewhere/quest.95a");
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no recovery copy", "[SUBJ] Some other file\n", "it is no recovery copy"},
+        {"the heading alone", heading, "it holds no outline"},
+        {"damaged after the heading", heading + "\x01\x02garbage\n  more\n", "it holds no outline"},
+        {"an info hunk alone", heading + "[INFO] -\r\n  `author=A\r\n", "it holds no outline"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(copyPath_, c.text);
+        auto copy = std::make_unique<RecoveryCopy>(folder_.path().string());
+        ASSERT_EQ(copy->path(), copyPath_);
+        Document failed;
+        try {
+            copy->Restore(failed);
+            ADD_FAILURE() << "restored";
+        } catch (const SourceError& error) {
+            EXPECT_EQ(std::string(error.what()), "cannot read '" + copyPath_ + "': " + c.reason);
+        }
+        EXPECT_FALSE(failed.root);
 
-    const std::string ownPath = (folder_ / "ZOV-RECOVERY-2.95a").string();
-    EXPECT_EQ(copy->path(), ownPath);
-    copy->Update(failed); // no outline
-    copy->Update(document_);
-    EXPECT_TRUE(fs::exists(ownPath));
-    copy->Remove();
-    copy.reset();
-    EXPECT_FALSE(fs::exists(ownPath));
-    EXPECT_EQ(Slurp(copyPath_), unreadable);
-    EXPECT_EQ(RecoveryCopy(folder_.path().string()).path(), copyPath_); // free again
+        const std::string ownPath = (folder_ / "ZOV-RECOVERY-2.95a").string();
+        EXPECT_EQ(copy->path(), ownPath);
+        copy->Update(failed); // no outline
+        copy->Update(document_);
+        EXPECT_TRUE(fs::exists(ownPath));
+        copy->Remove();
+        copy.reset();
+        EXPECT_FALSE(fs::exists(ownPath));
+        EXPECT_EQ(Slurp(copyPath_), c.text);
+        EXPECT_EQ(RecoveryCopy(folder_.path().string()).path(), copyPath_); // free again
+    }
 }
 
 TEST_F(Recovery, TheStartUpQuestion)
