@@ -389,6 +389,10 @@ RecoveryCopy::~RecoveryCopy()
 
 void RecoveryCopy::Update(const Document& document)
 {
+    if (!held()) {
+        std::error_code ignored;
+        fs::create_directories(folder_, ignored); // it may be there to make by now
+    }
     if (!held() && !TakeSlot(SlotFile::Missing)) {
         if (problem_.empty())
             problem_ = "every recovery slot in " + folder_ + " is taken";

@@ -13,12 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <sstream>
 
 namespace zov {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Picture;
 using test::Put;
 using test::Slurp;
 
@@ -328,6 +331,132 @@ TEST_F(Recovery, ACopyIsOfferedUnlessItsFileHoldsItsText)
     EXPECT_TRUE(fs::exists(copyPath_));
 }
 
+// The picture of a folder without the lock files that the editor made empty in it.
+std::string WithoutEmptyLocks(const std::string& picture)
+{
+    std::string kept;
+    std::istringstream lines(picture);
+    for (std::string line; std::getline(lines, line);)
+        if (!(line.find(".lock file 0600 ''") != std::string::npos &&
+              line.starts_with("ZOV-RECOVERY")))
+            kept += line + "\n";
+    return kept;
+}
+
+// What stands under the name of a slot's copy or lock and is no file of the editor's own is
+// skipped for the next slot, told once and left exactly as it was (never opened: a FIFO would
+// hang the start); where no copy can be written at all, the reason is kept and nothing is left.
+TEST_F(Recovery, WhatStandsInASlotAndIsNoCopyOfItsOwnIsSkipped)
+{
+    const auto use = [](const fs::path& path, const char* reason) {
+        return "cannot use '" + path.string() + "' for a recovery copy: " + reason;
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void(const fs::path&)> setUp;
+        const char* slot; // the copy's name; none when no copy can be written
+        std::function<std::vector<std::string>(const fs::path&)> told;
+        std::function<std::string(const fs::path&)> problem;
+        bool asOrdinaryUser = false;
+        SafeFileOptions options = {};
+    };
+    const auto none = [](const fs::path&) { return std::vector<std::string>{}; };
+    const auto fine = [](const fs::path&) { return std::string(); };
+    const auto copyIs = [&](const char* reason) {
+        return [=](const fs::path& folder) {
+            return std::vector<std::string>{use(folder / "ZOV-RECOVERY.95a", reason)};
+        };
+    };
+    const auto lockIs = [&](const char* reason) {
+        return [=](const fs::path& folder) {
+            return std::vector<std::string>{use(folder / "ZOV-RECOVERY.lock", reason)};
+        };
+    };
+    const std::string second = "ZOV-RECOVERY-2.95a";
+    const Case cases[] = {
+        {"a FIFO as the copy",
+         [](const fs::path& f) { ASSERT_EQ(::mkfifo((f / "ZOV-RECOVERY.95a").c_str(), 0600), 0); },
+         second.c_str(), copyIs("not a regular file"), fine},
+        {"a link to a document as the copy",
+         [](const fs::path& f) {
+             Put(f / "document.95a", "[SUBJ] Mine\n");
+             fs::create_symlink("document.95a", f / "ZOV-RECOVERY.95a");
+         },
+         second.c_str(), copyIs("it is a symbolic link"), fine},
+        {"a link that leads nowhere as the copy",
+         [](const fs::path& f) { fs::create_symlink("nowhere.95a", f / "ZOV-RECOVERY.95a"); },
+         second.c_str(), copyIs("it is a symbolic link"), fine},
+        {"a folder as the copy",
+         [](const fs::path& f) { fs::create_directory(f / "ZOV-RECOVERY.95a"); }, second.c_str(),
+         copyIs("it is a directory"), fine},
+        {"another user's copy",
+         [](const fs::path& f) {
+             Put(f / "ZOV-RECOVERY.95a", "theirs");
+             ASSERT_EQ(::chown((f / "ZOV-RECOVERY.95a").c_str(), 65534, 65534), 0);
+         },
+         second.c_str(), copyIs("it belongs to another user"), fine},
+        {"a FIFO as the lock",
+         [](const fs::path& f) { ASSERT_EQ(::mkfifo((f / "ZOV-RECOVERY.lock").c_str(), 0600), 0); },
+         second.c_str(), lockIs("not a regular file"), fine},
+        {"a link to a document as the lock",
+         [](const fs::path& f) {
+             Put(f / "document.95a", "[SUBJ] Mine\n");
+             fs::create_symlink("document.95a", f / "ZOV-RECOVERY.lock");
+         },
+         second.c_str(), lockIs("it is a symbolic link"), fine},
+        {"a folder as the lock",
+         [](const fs::path& f) { fs::create_directory(f / "ZOV-RECOVERY.lock"); }, second.c_str(),
+         lockIs("it is a directory"), fine},
+        {"a read-only folder", [](const fs::path& f) { fs::permissions(f, fs::perms(0555)); },
+         nullptr, none,
+         [](const fs::path& f) {
+             return "cannot write '" + (f / "ZOV-RECOVERY.lock").string() + "': Permission denied";
+         },
+         true},
+        {"a full disk",
+         [](const fs::path&) {},
+         nullptr,
+         none,
+         [](const fs::path& f) {
+             return "cannot write '" + (f / "ZOV-RECOVERY.95a").string() +
+                    "': No space left on device";
+         },
+         false,
+         {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.name == std::string("another user's copy") && ::geteuid() != 0)
+            continue; // only the superuser can give a file away
+        test::TestFolder folder("zov-recovery-slot");
+        c.setUp(folder.path());
+        const std::string before = Picture(folder.path());
+        std::vector<std::string> told;
+        {
+            std::optional<test::AsOrdinaryUser> user;
+            if (c.asOrdinaryUser)
+                user.emplace();
+            RecoveryCopy copy(folder.path().string(), c.options,
+                              [&](const std::string& line) { told.push_back(line); });
+            EXPECT_FALSE(copy.Left());
+            copy.Update(document_);
+            document_.root->title = "Quest, again"; // a second step tells nothing new
+            copy.Update(document_);
+            document_.root->title = "Quest";
+            EXPECT_EQ(told, c.told(folder.path()));
+            EXPECT_EQ(copy.problem(), c.problem(folder.path()));
+            if (c.slot) {
+                EXPECT_EQ(copy.path(), (folder.path() / c.slot).string());
+                EXPECT_EQ(Slurp(copy.path()).rfind(Heading(file_), 0), 0u);
+            }
+            copy.Remove();
+        }
+        fs::permissions(folder.path(), fs::perms(0755));
+        EXPECT_EQ(WithoutEmptyLocks(Picture(folder.path())), WithoutEmptyLocks(before));
+    }
+}
+
 // Editors side by side hold slots of their own; a slot is free again once its editor is gone.
 TEST_F(Recovery, EachRunningEditorHasASlotOfItsOwn)
 {
@@ -424,16 +553,21 @@ TEST_F(Recovery, TheStartUpQuestion)
         const char* name;
         Button answer;
         bool copyGoneFirst;
+        bool fileThere = false; // with another text: its time is in the question too
     };
     const Case cases[] = {{"yes", Button::Yes, false},
                           {"no", Button::No, false},
-                          {"yes, but the copy went", Button::Yes, true}};
+                          {"yes, but the copy went", Button::Yes, true},
+                          {"no, with the file there", Button::No, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         {
             RecoveryCopy writer(folder_.path().string());
             writer.Update(document_);
         }
+        fs::remove(file_);
+        if (c.fileThere)
+            Put(file_, "[SUBJ] Quest\n");
         // The platform answers, and may take the copy away in the meantime.
         struct Answering : test::ScriptedPlatform
         {
@@ -466,6 +600,8 @@ TEST_F(Recovery, TheStartUpQuestion)
         EXPECT_NE(platform.log[0].find(".\n\nDo you want to restore it? No deletes the recovery "
                                        "copy. [info]"),
                   std::string::npos);
+        EXPECT_EQ(platform.log[0].find("; the file was last written at ") != std::string::npos,
+                  c.fileThere);
         EXPECT_EQ(host.log,
                   yes ? std::vector<std::string>{"create Quest"} : std::vector<std::string>{});
         EXPECT_EQ(later.root != nullptr, yes);

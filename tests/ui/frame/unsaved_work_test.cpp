@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -183,6 +184,33 @@ TEST_F(Recovery, TheTimerKeepsTheTypedTextAndAnExitWithoutSavingRemovesTheCopy)
               "box ZOV Source Editor: Do you want to save changes to this file? [stop]");
     editor_.reset();
     EXPECT_FALSE(fs::exists(copy_));
+}
+
+// While no copy can be kept the status bar says why, and standard error once; once a copy can be
+// written again, the line goes.
+TEST_F(Recovery, TheStatusBarSaysWhyThereIsNoCopyUntilThereIsOne)
+{
+    editor_.reset();
+    const fs::path config = Put(folder_ / "config", "a file where the folder should be");
+    testing::internal::CaptureStderr();
+    editor_ =
+        std::make_unique<Editor>(platform_, settings_, "/nonexistent/BACKUP.95a", config.string());
+    ASSERT_TRUE(editor_->OpenCommandLineFile(quest_));
+    editor_->document().modified = true;
+    editor_->KeepRecoveryCopy();
+    const std::string reason =
+        "cannot write '" + (config / "ZOV-RECOVERY.95a").string() + "': Not a directory";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "zovedit: no recovery copy: " + reason + "\n");
+    QLabel* shown = editor_->frame().recoveryProblem();
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->isHidden());
+    EXPECT_EQ(shown->text().toStdString(), "No recovery copy: " + reason);
+
+    fs::remove(config);
+    editor_->KeepRecoveryCopy();
+    EXPECT_TRUE(shown->isHidden());
+    EXPECT_TRUE(fs::exists(config / "ZOV-RECOVERY.95a"));
 }
 
 // The text control the user types into in the window of a hunk.
