@@ -61,8 +61,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b)
 // A section name that a header line gives back as it is.
 bool StorableSection(std::string_view name)
 {
-    return !name.empty() && zov::StorableValue(name) && name.front() != '[' &&
-           name.back() != ']';
+    return !name.empty() && zov::StorableValue(name) && name.front() != '[' && name.back() != ']';
 }
 
 void SettingsText(std::string_view input)
