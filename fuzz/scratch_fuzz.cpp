@@ -6,7 +6,7 @@
 // with three lines, a key, a value and a section name, that the changes are made with.
 
 #include "editing/clipboard.h"
-#include "editing/recovery.h"
+#include "editing/recovery_heading.h"
 #include "editing/settings_file.h"
 
 #include <cstdint>

@@ -1,13 +1,13 @@
 #include "editing/recovery.h"
 
 #include "editing/absolute_path.h"
-#include "editing/hint_listing.h"
 #include "editing/platform.h"
+#include "editing/unstored_members.h"
 #include "model/document.h"
-#include "model/hint_hunk.h"
 #include "model/window_host.h"
 #include "source/source_error.h"
 #include "source/source_reader.h"
+#include "source/source_writer.h"
 #include "source/whole_file.h"
 
 #include <fcntl.h>
@@ -31,41 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kSignature = "; ZOV Source Editor recovery copy";
-constexpr std::string_view kFileKey = "; file=";
-constexpr std::string_view kOutputKey = "; output=";
-constexpr std::string_view kHeaderKey = "; header=";
 constexpr const char* kCaption = "ZOV Source Editor";
-
-std::string Escaped(std::string_view value)
-{
-    std::string escaped;
-    for (char c : value) {
-        if (c == '\\')
-            escaped += "\\\\";
-        else if (c == '\r')
-            escaped += "\\r";
-        else if (c == '\n')
-            escaped += "\\n";
-        else
-            escaped += c;
-    }
-    return escaped;
-}
-
-std::string Unescaped(std::string_view value)
-{
-    std::string plain;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] != '\\' || i + 1 == value.size()) {
-            plain += value[i];
-            continue;
-        }
-        const char next = value[++i];
-        plain += next == 'r' ? '\r' : next == 'n' ? '\n' : next;
-    }
-    return plain;
-}
 
 std::string Heading(const Document& document)
 {
@@ -165,44 +131,6 @@ bool FileHolds(const std::string& path, std::string_view text)
     }
 }
 
-bool SameMembers(const Members& members, const std::vector<UnstoredMember>& unstored)
-{
-    if (members.size() != unstored.size())
-        return false;
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        const Hunk* hunk = members[i].hunk();
-        if (hunk != unstored[i].hunk || (hunk ? hunk->startsHint != unstored[i].startsHint
-                                              : members[i].text() != unstored[i].text))
-            return false;
-    }
-    return true;
-}
-
-// What the hunk's open window would store in place of its members; false when it holds nothing
-// that its hunk does not.
-bool UnstoredOf(const Hunk& hunk, std::vector<UnstoredMember>& unstored)
-{
-    const HunkWindow* window = hunk.window();
-    if (!window)
-        return false;
-    if (hunk.facts().payload == Payload::Text) {
-        std::vector<std::string> lines;
-        if (!window->UnstoredLines(lines))
-            return false;
-        unstored.reserve(lines.size());
-        for (std::string& line : lines)
-            unstored.push_back({std::move(line), nullptr, false});
-    } else if (const auto* hint = hunk_cast<HintHunk>(&hunk)) {
-        std::string text;
-        if (!window->UnstoredHintText(text))
-            return false;
-        unstored = MembersOnStore(*hint, text);
-    } else {
-        return false;
-    }
-    return !SameMembers(hunk.members(), unstored);
-}
-
 std::string Question(const LeftCopy& left)
 {
     const std::string what = left.note.fileName.empty()
@@ -216,90 +144,6 @@ std::string Question(const LeftCopy& left)
 }
 
 } // namespace
-
-UnstoredMembers CollectUnstoredMembers(const Document& document)
-{
-    UnstoredMembers unstored;
-    if (!document.root)
-        return unstored;
-    // The hunks as the copy will hold them: inside a hint that its window would change, the
-    // hunks its text places, listed but not yet stored ones included.
-    std::vector<const Hunk*> pending{document.root.get()};
-    while (!pending.empty()) {
-        const Hunk& hunk = *pending.back();
-        pending.pop_back();
-        std::vector<UnstoredMember> members;
-        if (UnstoredOf(hunk, members)) {
-            for (auto member = members.rbegin(); member != members.rend(); ++member)
-                if (member->hunk)
-                    pending.push_back(member->hunk);
-            unstored.emplace(&hunk, std::move(members));
-            continue;
-        }
-        const Members& own = hunk.members();
-        for (auto member = own.rbegin(); member != own.rend(); ++member)
-            if (const Hunk* child = member->hunk())
-                pending.push_back(child);
-    }
-    return unstored;
-}
-
-std::string RecoveryHeading(const RecoveryNote& note)
-{
-    std::string heading(kSignature);
-    heading += "\r\n";
-    heading += std::string(kFileKey) + Escaped(note.fileName) + "\r\n";
-    heading += std::string(kOutputKey) + Escaped(note.outputName) + "\r\n";
-    heading += std::string(kHeaderKey) + Escaped(note.headerName) + "\r\n";
-    return heading;
-}
-
-std::optional<RecoveryNote> ReadRecoveryHeading(std::string_view text, std::size_t* outlineStart)
-{
-    std::size_t at = 0;
-    std::string_view line;
-    const auto next = [&] {
-        if (at >= text.size())
-            return false;
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        line = text.substr(at, end - at);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        at = end + 1;
-        return true;
-    };
-    if (!next() || line != kSignature)
-        return std::nullopt;
-    RecoveryNote note;
-    std::size_t start = std::min(at, text.size());
-    while (next() && line.starts_with("; ")) {
-        if (line.starts_with(kFileKey))
-            note.fileName = Unescaped(line.substr(kFileKey.size()));
-        else if (line.starts_with(kOutputKey))
-            note.outputName = Unescaped(line.substr(kOutputKey.size()));
-        else if (line.starts_with(kHeaderKey))
-            note.headerName = Unescaped(line.substr(kHeaderKey.size()));
-        start = std::min(at, text.size());
-    }
-    if (outlineStart)
-        *outlineStart = start;
-    return note;
-}
-
-bool HoldsOutline(std::string_view text)
-{
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        std::string_view line = text.substr(at, end - at);
-        at = end + 1;
-        if (line.starts_with(">> "))
-            line.remove_prefix(3);
-        HunkKind kind{};
-        if (line.starts_with('[') && MatchKindCode(line.substr(1), kind) && kind != HunkKind::Info)
-            return true;
-    }
-    return false;
-}
 
 RecoveryCopy::RecoveryCopy(const std::string& folder, SafeFileOptions options, Tell tell)
     : folder_(folder), options_(options), tell_(std::move(tell))

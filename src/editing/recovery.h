@@ -4,15 +4,11 @@
 // file has, a recovery copy of it is kept beside the settings file; a clean exit removes it, and
 // the next start offers to restore a copy that was left behind.
 //
-// The copy is a source file whose first lines are comments, which the reader skips:
-//   ; ZOV Source Editor recovery copy
-//   ; file=PATH      the document's file name, empty for an outline never saved
-//   ; output=PATH    its output name
-//   ; header=PATH    its 88a header
-// with "\", CR and LF in the values written as "\\", "\r" and "\n".
+// The copy is a source file whose first lines say which file it recovers (recovery_heading.h),
+// with the text that the open windows hold and have not stored (unstored_members.h).
 
+#include "editing/recovery_heading.h"
 #include "source/safe_file.h"
-#include "source/source_writer.h"
 
 #include <chrono>
 #include <cstddef>
@@ -27,29 +23,6 @@ namespace zov {
 class Document;
 class Platform;
 class WindowHost;
-
-// What the open windows of the outline hold and have not stored, for each hunk whose members it
-// would change: the lines of a text hunk's window, the members that a hint window's text would
-// give (its embedded hunks at their places, and what their own windows hold). Nothing is stored.
-UnstoredMembers CollectUnstoredMembers(const Document& document);
-
-// The names a recovery copy gives back with the outline.
-struct RecoveryNote
-{
-    std::string fileName;
-    std::string outputName;
-    std::string headerName;
-    bool operator==(const RecoveryNote&) const = default;
-};
-
-// The first lines of a recovery copy, the names as they are given.
-std::string RecoveryHeading(const RecoveryNote& note);
-// The note of a copy's text, and where the outline after it begins; none when the text is no
-// recovery copy.
-std::optional<RecoveryNote> ReadRecoveryHeading(std::string_view text,
-                                                std::size_t* outlineStart = nullptr);
-// Whether source text holds a hunk of an outline at its top level (an info hunk alone is none).
-bool HoldsOutline(std::string_view text);
 
 // A copy that an earlier editor left behind.
 struct LeftCopy

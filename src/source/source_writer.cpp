@@ -78,7 +78,7 @@ void SourceWriter::Finish()
 
 const std::vector<UnstoredMember>* SourceWriter::StandIn(const Hunk& hunk) const
 {
-    if (!unstored_)
+    if (!unstored_ || unstored_->empty())
         return nullptr;
     const auto found = unstored_->find(&hunk);
     return found == unstored_->end() ? nullptr : &found->second;
