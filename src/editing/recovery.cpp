@@ -67,6 +67,11 @@ private:
     std::size_t digest_ = 0xcbf29ce484222325ULL;
 };
 
+std::string NoFreeSlot(const std::string& folder)
+{
+    return "no recovery slot in " + folder + " is free";
+}
+
 std::string SlotName(int slot, std::string_view ending)
 {
     return (slot == 0 ? std::string("ZOV-RECOVERY") : "ZOV-RECOVERY-" + std::to_string(slot + 1)) +
@@ -155,7 +160,7 @@ RecoveryCopy::RecoveryCopy(const std::string& folder, SafeFileOptions options, T
     fs::create_directories(folder, ignored);
     // A copy left in a later slot is found even when the first slots are free.
     if (!TakeSlot(SlotFile::There) && !TakeSlot(SlotFile::Any) && problem_.empty())
-        problem_ = "every recovery slot in " + folder_ + " is taken";
+        problem_ = NoFreeSlot(folder_);
 }
 
 void RecoveryCopy::Skip(const std::string& path, const std::string& reason)
@@ -239,7 +244,7 @@ void RecoveryCopy::Update(const Document& document)
     }
     if (!held() && !TakeSlot(SlotFile::Missing)) {
         if (problem_.empty())
-            problem_ = "every recovery slot in " + folder_ + " is taken";
+            problem_ = NoFreeSlot(folder_);
         return;
     }
     const UnstoredMembers unstored = CollectUnstoredMembers(document);
@@ -398,7 +403,7 @@ void RecoveryCopy::LeaveCopy()
         lock_ = -1;
         slot_ = -1;
         if (problem_.empty())
-            problem_ = "every recovery slot in " + folder_ + " is taken";
+            problem_ = NoFreeSlot(folder_);
     }
 }
 
