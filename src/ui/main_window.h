@@ -12,6 +12,7 @@
 #include <map>
 
 class QAction;
+class QLabel;
 class QMdiArea;
 class QMenu;
 class QTimer;
@@ -82,6 +83,10 @@ public:
     // The steps of the changes made to the outline now open.
     QUndoStack* undoStack() const { return undo_; }
 
+    // "No recovery copy: REASON" at the foot of the frame while `reason` is not empty.
+    void ShowRecoveryProblem(const std::string& reason);
+    QLabel* recoveryProblem() const { return recoveryProblem_; }
+
     // The tools; null until first shown.
     OutlineDock* outlineDock() const { return outlineDock_; }
     ProblemsDock* problemsDock() const { return problemsDock_; }
@@ -142,6 +147,7 @@ private:
     ProblemsDock* problemsDock_ = nullptr;
     FindDialog* findDialog_ = nullptr;
     FrameStatusBar* status_;
+    QLabel* recoveryProblem_ = nullptr; // in the status bar; null until there is a problem
     QUndoStack* undo_;
     std::uint64_t undoOutline_ = 0;     // the outline whose steps the stack holds
     bool modifiedOutsideSteps_ = false; // since the last save
