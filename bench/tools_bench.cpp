@@ -211,7 +211,7 @@ void ProblemsAtSizes(Bench& bench)
             counter.findings = 0;
             ValidateAll(root, counter);
         });
-        const Split collect = Measure([&](int) { (void)CollectFindings(root); });
+        const Split collect = Measure([&](int) { (void)CollectFindings(bench.document); });
         // A new title each time, so that the list really changes.
         Hunk* first = root.members().front().hunk();
         const Split refresh = Measure([&](int round) {

@@ -106,6 +106,15 @@ std::uint8_t Digit(std::string_view text, std::size_t index)
     return 0;
 }
 
+// The first of the titles, each ended by a line feed, taken off the front.
+std::string_view NextTitle(std::string_view& titles)
+{
+    const std::size_t end = titles.find('\n');
+    const std::string_view title = titles.substr(0, end);
+    titles.remove_prefix(end + 1);
+    return title;
+}
+
 class SourceReader
 {
 public:
@@ -130,6 +139,8 @@ private:
     {
         LinkHunk* link;
         std::vector<long long> entries;
+        std::size_t titles = 0; // where its titles begin in pathTitles_
+        bool titled = true;     // every line gave a title
     };
 
     bool Take(SourceLine& line);
@@ -150,6 +161,7 @@ private:
     }
     void AddPathEntry(LinkPath& path, std::string_view content);
     void ResolveLinks();
+    std::vector<std::string> WrittenTitles(const LinkPath& path) const;
     // Where the path's walk starts, and at which entry: inside the text's own top for a path that
     // begins with its positions, at the document's root otherwise.
     Hunk* PathStart(const LinkPath& path, std::size_t& entry) const;
@@ -174,6 +186,7 @@ private:
     bool hasPending_ = false;
     std::vector<Frame> frames_; // the payloads being read, innermost last
     std::vector<LinkPath> pendingLinks_;
+    std::string pathTitles_; // the titles of every path, each followed by a line feed
     std::vector<std::unique_ptr<Hunk>> replacedRoots_; // alive until the read is over
     std::string scratch_;                              // a piece being cut
 };
@@ -307,7 +320,7 @@ void SourceReader::ReadHeader(const SourceLine& line, SubjectHunk* parentOverrid
         SetParentFor(line.level + 1, container);
     ReadFixedPayload(hunk);
     if (payload == Payload::Path)
-        pendingLinks_.push_back({static_cast<LinkHunk*>(&hunk), {}});
+        pendingLinks_.push_back({static_cast<LinkHunk*>(&hunk), {}, pathTitles_.size()});
     if (payload == Payload::Text || payload == Payload::Embedded || payload == Payload::Path)
         frames_.push_back({&hunk, line.level, payload, pendingLinks_.size() - 1});
 }
@@ -363,6 +376,20 @@ void SourceReader::AppendText(Hunk& hunk, std::string_view text)
 
 void SourceReader::AddPathEntry(LinkPath& path, std::string_view content)
 {
+    // The titles are kept to be compared once the path is resolved: the root's line is its title
+    // alone, every further line has it after the number and one blank.
+    if (path.titled) {
+        std::string_view title = content;
+        if (!path.entries.empty()) {
+            const std::size_t blank = content.find(' ');
+            path.titled = blank != std::string_view::npos;
+            title = path.titled ? content.substr(blank + 1) : std::string_view();
+        }
+        if (path.titled) {
+            pathTitles_ += title;
+            pathTitles_ += '\n';
+        }
+    }
     // Only the number before the first blank counts; a text that is no number counts as 0,
     // a number too large for any position leads nowhere.
     const std::string_view token = content.substr(0, content.find(' '));
@@ -379,21 +406,43 @@ void SourceReader::AddPathEntry(LinkPath& path, std::string_view content)
 }
 
 // Every path runs from where PathStart says; an entry that is no valid position, or that
-// reaches a text line, leaves the link without target.
+// reaches a text line, leaves the link without target. Only the numbers lead; the document notes
+// the links without any path line, which lead to the root, and those whose titles, written along
+// a path from the root, are not the titles of the hunks the numbers reached.
 void SourceReader::ResolveLinks()
 {
     for (const LinkPath& path : pendingLinks_) {
         std::size_t first = 1;
         Hunk* at = PathStart(path, first);
+        // A path into the text's own top was written where that top stood: its titles say so.
+        const bool compare = path.titled && first == 1 && !path.entries.empty();
+        std::string_view titles = std::string_view(pathTitles_).substr(path.titles);
+        bool same = !compare || (at && NextTitle(titles) == at->title);
         for (std::size_t i = first; at && i < path.entries.size(); ++i) {
             const long long index = path.entries[i];
             if (index < 0 || static_cast<unsigned long long>(index) >= at->members().size())
                 at = nullptr;
             else
                 at = at->members()[static_cast<std::size_t>(index)].hunk();
+            if (compare && at && same)
+                same = NextTitle(titles) == at->title;
         }
         path.link->target = at;
+        if (path.entries.empty())
+            document_.linkNotes.Put(*path.link, {at, true, {}});
+        else if (at && !same)
+            document_.linkNotes.Put(*path.link, {at, false, WrittenTitles(path)});
     }
+}
+
+std::vector<std::string> SourceReader::WrittenTitles(const LinkPath& path) const
+{
+    std::vector<std::string> written;
+    written.reserve(path.entries.size());
+    std::string_view titles = std::string_view(pathTitles_).substr(path.titles);
+    for (std::size_t i = 0; i < path.entries.size(); ++i)
+        written.emplace_back(NextTitle(titles));
+    return written;
 }
 
 Hunk* SourceReader::PathStart(const LinkPath& path, std::size_t& entry) const

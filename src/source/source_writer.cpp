@@ -22,7 +22,7 @@ bool NeedsEscape(std::string_view value)
 } // namespace
 
 SourceWriter::SourceWriter(std::ostream& out, const Hunk* documentRoot,
-                           const UnstoredTexts* unstored)
+                           const UnstoredMembers* unstored)
     : out_(out), root_(documentRoot), unstored_(unstored)
 {
     buffer_.reserve(kFlushAt + 4096);
@@ -76,13 +76,29 @@ void SourceWriter::Finish()
     Flush(true);
 }
 
-void SourceWriter::Header(const Hunk& hunk, std::size_t level)
+const std::vector<UnstoredMember>* SourceWriter::StandIn(const Hunk& hunk) const
+{
+    if (!unstored_ || unstored_->empty())
+        return nullptr;
+    const auto found = unstored_->find(&hunk);
+    return found == unstored_->end() ? nullptr : &found->second;
+}
+
+void SourceWriter::Header(const Hunk& hunk, std::size_t level, bool startsHint,
+                          const std::vector<UnstoredMember>* standIn)
 {
     Indent(level);
-    if (hunk.startsHint)
+    if (startsHint)
         buffer_ += ">> ";
     buffer_ += '[';
-    buffer_ += hunk.KindCode();
+    if (standIn && hunk.kind() == HunkKind::Hint) {
+        // A hint is nested while it embeds a hunk: the members written decide.
+        const bool nested = std::ranges::any_of(
+            *standIn, [](const UnstoredMember& member) { return member.hunk != nullptr; });
+        buffer_ += nested ? "NEST" : "HINT";
+    } else {
+        buffer_ += hunk.KindCode();
+    }
     buffer_ += "] ";
     buffer_ += hunk.title;
     // A title that itself ends like a hot-spot suffix gets the hunk's own suffix behind it, so
@@ -102,9 +118,10 @@ void SourceWriter::Fixed(std::string_view value, std::size_t level)
 // The header and the payload lines before the members: first the lines with a fixed place, then
 // the link's path. True when the members follow: the placeholder kinds keep theirs out of the
 // file.
-bool SourceWriter::Begin(const Hunk& hunk, std::size_t level)
+bool SourceWriter::Begin(const Hunk& hunk, std::size_t level, bool startsHint,
+                         const std::vector<UnstoredMember>* standIn)
 {
-    Header(hunk, level);
+    Header(hunk, level, startsHint, standIn);
     switch (hunk.kind()) {
     case HunkKind::HyperPng:
         Fixed(static_cast<const HyperPngHunk&>(hunk).pictureFile, level);
@@ -143,21 +160,20 @@ bool SourceWriter::Begin(const Hunk& hunk, std::size_t level)
     return !facts.placeholder && facts.payload != Payload::Path;
 }
 
-// The lines that stand in for a text hunk's members, when there are any.
-bool SourceWriter::WroteUnstored(const Hunk& hunk, std::size_t level)
+// A hunk begins; its members are written next, when it has any in the file.
+void SourceWriter::Enter(const Hunk& hunk, std::size_t level, bool startsHint)
 {
-    if (!unstored_ || hunk.facts().payload != Payload::Text)
-        return false;
-    const auto found = unstored_->find(&hunk);
-    if (found == unstored_->end())
-        return false;
-    for (const std::string& line : found->second) {
-        Indent(level + 1);
-        buffer_ += '`';
-        buffer_ += line;
-        EndLine();
-    }
-    return true;
+    const std::vector<UnstoredMember>* standIn = StandIn(hunk);
+    if (Begin(hunk, level, startsHint, standIn))
+        frames_.push_back({&hunk, level, 0, standIn});
+}
+
+void SourceWriter::TextMember(std::string_view text, std::size_t level)
+{
+    Indent(level);
+    buffer_ += '`';
+    buffer_ += text;
+    EndLine();
 }
 
 // Depth first through an explicit stack, so that the depth of the outline costs no call stack:
@@ -165,27 +181,48 @@ bool SourceWriter::WroteUnstored(const Hunk& hunk, std::size_t level)
 void SourceWriter::SaveSource(const Hunk& hunk, std::size_t level)
 {
     frames_.clear();
-    if (Begin(hunk, level) && !WroteUnstored(hunk, level))
-        frames_.push_back({&hunk, level, 0});
+    Enter(hunk, level, hunk.startsHint);
     while (!frames_.empty()) {
         Frame& frame = frames_.back();
+        const std::size_t memberLevel = frame.level + 1;
+        if (const std::vector<UnstoredMember>* standIn = frame.standIn) {
+            if (frame.next == standIn->size()) {
+                frames_.pop_back();
+                continue;
+            }
+            const UnstoredMember& member = (*standIn)[frame.next++];
+            if (member.hunk)
+                Enter(*member.hunk, memberLevel, member.startsHint);
+            else
+                TextMember(member.text, memberLevel);
+            continue;
+        }
         const Members& members = frame.hunk->members();
         if (frame.next == members.size()) {
             frames_.pop_back();
             continue;
         }
         const Member& member = members[frame.next++];
-        const std::size_t memberLevel = frame.level + 1;
-        if (const Hunk* child = member.hunk()) {
-            if (Begin(*child, memberLevel) && !WroteUnstored(*child, memberLevel))
-                frames_.push_back({child, memberLevel, 0});
-        } else {
-            Indent(memberLevel);
-            buffer_ += '`';
-            buffer_ += member.text();
-            EndLine();
-        }
+        if (const Hunk* child = member.hunk())
+            Enter(*child, memberLevel, child->startsHint);
+        else
+            TextMember(member.text(), memberLevel);
     }
+}
+
+// Where the hunk stands among the members written for its parent; false when it is not among
+// them (taken out of the outline, or left out by the window that edits the parent).
+bool SourceWriter::PositionIn(const Hunk& hunk, std::size_t& position) const
+{
+    if (const std::vector<UnstoredMember>* standIn =
+            hunk.parent() ? StandIn(*hunk.parent()) : nullptr) {
+        const auto found = std::ranges::find(*standIn, &hunk, &UnstoredMember::hunk);
+        if (found == standIn->end())
+            return false;
+        position = static_cast<std::size_t>(found - standIn->begin());
+        return true;
+    }
+    return hunk.PositionInParent(position);
 }
 
 // One line per hunk from the root down to the target: the root's title, then position and
@@ -201,7 +238,7 @@ void SourceWriter::Path(const LinkHunk& link, std::size_t level)
     for (const Hunk* at = link.target; at; at = at->parent()) {
         chain.push_back(at);
         positions.push_back(0);
-        if (at->parent() && !at->PositionInParent(positions.back()))
+        if (at->parent() && !PositionIn(*at, positions.back()))
             return; // taken out of the outline: no path
     }
     if (chain.empty() || chain.back() != root_)
@@ -223,7 +260,7 @@ void SourceWriter::Path(const LinkHunk& link, std::size_t level)
     }
 }
 
-void WriteDocument(const Document& document, std::ostream& out, const UnstoredTexts* unstored)
+void WriteDocument(const Document& document, std::ostream& out, const UnstoredMembers* unstored)
 {
     if (!document.root)
         throw SourceError("there is no outline to write");

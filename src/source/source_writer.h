@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -12,9 +13,18 @@ class Document;
 class Hunk;
 class LinkHunk;
 
-// Lines that stand in for the members of hunks whose members are text lines only (what an open
-// window holds and has not stored), by hunk.
-using UnstoredTexts = std::unordered_map<const Hunk*, std::vector<std::string>>;
+// One member as an open window would store it: a text line, or one of the hunks that the hunk
+// holds, with whether it starts a hint there.
+struct UnstoredMember
+{
+    std::string text; // when `hunk` is null
+    const Hunk* hunk = nullptr;
+    bool startsHint = false;
+    bool operator==(const UnstoredMember&) const = default;
+};
+
+// What open windows hold and have not stored, by hunk: the members that stand in for its own.
+using UnstoredMembers = std::unordered_map<const Hunk*, std::vector<UnstoredMember>>;
 
 // Writes hunks as source text: a header line per hunk, its payload and its members one level
 // deeper, lines ending with CR LF. Link paths are counted from the document's root; a link
@@ -22,9 +32,10 @@ using UnstoredTexts = std::unordered_map<const Hunk*, std::vector<std::string>>;
 class SourceWriter
 {
 public:
-    // With `unstored`, a hunk found there is written with those lines as its members.
+    // With `unstored`, a hunk found there is written with those members in place of its own
+    // (a hint's kind code and the link paths that lead through it follow them).
     SourceWriter(std::ostream& out, const Hunk* documentRoot,
-                 const UnstoredTexts* unstored = nullptr);
+                 const UnstoredMembers* unstored = nullptr);
     SourceWriter(const SourceWriter&) = delete;
     SourceWriter& operator=(const SourceWriter&) = delete;
 
@@ -38,25 +49,32 @@ private:
     void EndLine();
     void Number(long value);
     void Escaped(std::string_view text, bool escape);
-    void Header(const Hunk& hunk, std::size_t level);
-    bool Begin(const Hunk& hunk, std::size_t level);
-    bool WroteUnstored(const Hunk& hunk, std::size_t level);
+    const std::vector<UnstoredMember>* StandIn(const Hunk& hunk) const;
+    void Header(const Hunk& hunk, std::size_t level, bool startsHint,
+                const std::vector<UnstoredMember>* standIn);
+    bool Begin(const Hunk& hunk, std::size_t level, bool startsHint,
+               const std::vector<UnstoredMember>* standIn);
+    void Enter(const Hunk& hunk, std::size_t level, bool startsHint);
+    void TextMember(std::string_view text, std::size_t level);
+    bool PositionIn(const Hunk& hunk, std::size_t& position) const;
     void Fixed(std::string_view value, std::size_t level);
     void Path(const LinkHunk& link, std::size_t level);
     void FlushIfFull();
     void Flush(bool toDevice);
 
-    // A hunk whose members are being written: the next one is members[next].
+    // A hunk whose members are being written: the next one is members[next], or standIn[next]
+    // when an open window's members stand in for them.
     struct Frame
     {
         const Hunk* hunk;
         std::size_t level;
         std::size_t next;
+        const std::vector<UnstoredMember>* standIn;
     };
 
     std::ostream& out_;
     const Hunk* root_;
-    const UnstoredTexts* unstored_;
+    const UnstoredMembers* unstored_;
     std::string buffer_;
     std::vector<Frame> frames_;
     std::vector<const Hunk*> chain_;
@@ -66,6 +84,6 @@ private:
 // The document as Save writes it: the root with its whole outline at level 0, then the info
 // hunk at level 0. Throws SourceError on a stream failure or when there is no outline.
 void WriteDocument(const Document& document, std::ostream& out,
-                   const UnstoredTexts* unstored = nullptr);
+                   const UnstoredMembers* unstored = nullptr);
 
 } // namespace zov

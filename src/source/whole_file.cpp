@@ -56,7 +56,9 @@ std::string CannotReadText(const std::string& path, const std::string& reason)
     return "cannot read '" + path + "': " + reason;
 }
 
-FileBytes ReadWholeFile(const std::string& path, LinkRule links)
+namespace {
+
+std::optional<FileBytes> Read(const std::string& path, LinkRule links, bool mayBeMissing)
 {
     int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     if (links == LinkRule::Refuse)
@@ -66,6 +68,8 @@ FileBytes ReadWholeFile(const std::string& path, LinkRule links)
         const int error = errno;
         if (error == ELOOP && links == LinkRule::Refuse)
             Fail(path, "it is a symbolic link");
+        if (error == ENOENT && mayBeMissing)
+            return std::nullopt;
         FailToOpen(path, std::strerror(error));
     }
     struct stat status
@@ -117,6 +121,18 @@ FileBytes ReadWholeFile(const std::string& path, LinkRule links)
         size += static_cast<std::size_t>(got);
     }
     return FileBytes(std::move(data), size);
+}
+
+} // namespace
+
+FileBytes ReadWholeFile(const std::string& path, LinkRule links)
+{
+    return std::move(*Read(path, links, false));
+}
+
+std::optional<FileBytes> ReadWholeFileIfThere(const std::string& path, LinkRule links)
+{
+    return Read(path, links, true);
 }
 
 } // namespace zov

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,10 @@ enum class LinkRule : std::uint8_t
 // system's reason, "it is a directory", "not a regular file", "it is a symbolic link"
 // (LinkRule::Refuse) or "out of memory".
 FileBytes ReadWholeFile(const std::string& path, LinkRule links = LinkRule::Follow);
+// The same, but nothing when there is no file under the path (a symbolic link that leads nowhere
+// included, when links are followed).
+std::optional<FileBytes> ReadWholeFileIfThere(const std::string& path,
+                                              LinkRule links = LinkRule::Follow);
 
 // The message of a file that cannot be read.
 std::string CannotReadText(const std::string& path, const std::string& reason);

@@ -100,7 +100,7 @@ void FrameStatusBar::CountProblems()
     }
     std::size_t findings = 0;
     try {
-        findings = CollectFindings(*document.root).size();
+        ForEachFinding(document, [&findings](const Finding&) { ++findings; });
     } catch (const std::exception& failure) {
         Fatal(failure.what());
     }

@@ -87,6 +87,14 @@ void HintWindow::EditsSaved()
     text_->document()->setModified(false);
 }
 
+bool HintWindow::UnstoredHintText(std::string& text) const
+{
+    if (!hint() || listing_->Ended() || !EditedSinceLoad())
+        return false;
+    text = FromQt(text_->RawText());
+    return true;
+}
+
 bool HintWindow::ReferencesMatch() const
 {
     return CountReferenceLines(FromQt(text_->RawText())) == hint()->ListedCount();

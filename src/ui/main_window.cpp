@@ -23,11 +23,13 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -527,6 +529,19 @@ void MainWindow::CascadeHunkWindows()
 void MainWindow::ShowOops()
 {
     platform_.MessageBox(Owner::Frame(), "Oops", "Oops", Buttons::Ok, Icon::None);
+}
+
+void MainWindow::ShowRecoveryProblem(const std::string& reason)
+{
+    if (!recoveryProblem_) {
+        if (reason.empty())
+            return;
+        recoveryProblem_ = new QLabel(this);
+        recoveryProblem_->setObjectName(QStringLiteral("recoveryProblem"));
+        statusBar()->addPermanentWidget(recoveryProblem_);
+    }
+    recoveryProblem_->setText(QStringLiteral("No recovery copy: ") + ToQt(reason));
+    recoveryProblem_->setVisible(!reason.empty());
 }
 
 std::vector<HunkWindow*> MainWindow::HunkWindows()

@@ -14,6 +14,7 @@
 #include <memory>
 
 class QAction;
+class QLabel;
 class QMdiArea;
 class QMenu;
 class QTimer;
@@ -87,6 +88,10 @@ public:
     // The steps of the changes made to the outline now open.
     QUndoStack* undoStack() const { return undo_.get(); }
 
+    // "No recovery copy: REASON" at the foot of the frame while `reason` is not empty.
+    void ShowRecoveryProblem(const std::string& reason);
+    QLabel* recoveryProblem() const { return recoveryProblem_; }
+
     // The tools; null until first shown.
     OutlineDock* outlineDock() const { return outlineDock_.get(); }
     ProblemsDock* problemsDock() const { return problemsDock_.get(); }
@@ -152,9 +157,10 @@ private:
     QFont displayFont_;
     bool closing_ = false;
     WindowMaker windowMaker_;
-    // Qt's children, deleted after every member: these two, the menus and their actions.
+    // Qt's children, deleted after every member: these three, the menus and their actions.
     QTimer* changed_;
     FrameStatusBar* status_;
+    QLabel* recoveryProblem_ = nullptr; // in the status bar; null until there is a problem
     // What the frame owns itself goes in the reverse order of these lines, before Qt's children
     // and while every member above is whole: first the tools, which follow the hunk windows;
     // then the MDI area with the hunk windows, whose destruction the frame hears of; last the

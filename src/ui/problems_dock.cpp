@@ -1,13 +1,19 @@
 #include "ui/problems_dock.h"
 
+#include "editing/link_edit.h"
 #include "editing/problems.h"
 #include "model/document.h"
+#include "model/link_hunk.h"
 #include "ui/fatal.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"
 
+#include <QAction>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
+#include <QPushButton>
 #include <QStringListModel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -18,7 +24,8 @@ ProblemsDock::ProblemsDock(MainWindow& frame)
     : QDockWidget(QStringLiteral("Problems"), &frame), frame_(frame),
       entries_(new QStringListModel(this)), list_(new QListView(this)),
       emptyNote_(new QLabel(QStringLiteral("No problems."), list_->viewport())),
-      pending_(new QTimer(this))
+      reaim_(new QAction(QStringLiteral("Re-aim by Titles"), this)),
+      reaimButton_(new QPushButton(reaim_->text(), this)), pending_(new QTimer(this))
 {
     setObjectName(QStringLiteral("problemsDock"));
     setAccessibleName(QStringLiteral("Problems"));
@@ -28,11 +35,32 @@ ProblemsDock::ProblemsDock(MainWindow& frame)
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
     list_->setModel(entries_);
-    setWidget(list_);
+    reaimButton_->setObjectName(QStringLiteral("reaimButton"));
+    reaimButton_->setAutoDefault(false);
+    reaim_->setEnabled(false);
+    reaimButton_->setEnabled(false);
+    connect(reaim_, &QAction::triggered, this, &ProblemsDock::Reaim);
+    connect(reaimButton_, &QPushButton::clicked, reaim_, &QAction::trigger);
+    connect(reaim_, &QAction::changed, this,
+            [this] { reaimButton_->setEnabled(reaim_->isEnabled()); });
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(6, 0, 6, 6);
+    buttons->addStretch();
+    buttons->addWidget(reaimButton_);
+    auto* content = new QWidget(this);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(list_);
+    layout->addLayout(buttons);
+    setWidget(content);
     emptyNote_->setObjectName(QStringLiteral("noProblems"));
     auto* noteLayout = new QVBoxLayout(list_->viewport());
     noteLayout->addWidget(emptyNote_, 0, Qt::AlignLeft | Qt::AlignTop);
     emptyNote_->hide(); // until the check has run
+    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list_, &QWidget::customContextMenuRequested, this, &ProblemsDock::ShowContextMenu);
+    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &ProblemsDock::FollowCurrent);
     pending_->setSingleShot(true);
     pending_->setInterval(0);
     connect(pending_, &QTimer::timeout, this, &ProblemsDock::Refresh);
@@ -73,9 +101,7 @@ void ProblemsDock::Refresh()
     }
     stale_ = false;
     Document& document = frame_.document();
-    std::vector<Finding> findings;
-    if (document.root)
-        findings = CollectFindings(*document.root);
+    const std::vector<Finding> findings = CollectFindings(document);
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(findings.size()));
     std::vector<Hunk*> hunks;
@@ -87,13 +113,60 @@ void ProblemsDock::Refresh()
     emptyNote_->setVisible(texts.isEmpty());
     const bool sameOutline = outline_ == document.outlineNumber();
     outline_ = document.outlineNumber();
-    if (sameOutline && hunks == hunks_ && texts == entries_->stringList())
-        return; // the list, its selection and its scrolling stay as they are
+    if (sameOutline && hunks == hunks_ && texts == entries_->stringList()) {
+        FollowCurrent(); // the list, its selection and its scrolling stay as they are
+        return;
+    }
     const int current = list_->currentIndex().row();
     hunks_ = std::move(hunks);
     entries_->setStringList(texts);
     if (current >= 0 && current < entries_->rowCount())
         list_->setCurrentIndex(entries_->index(current));
+    FollowCurrent();
+}
+
+LinkHunk* ProblemsDock::ReaimableLink() const
+{
+    Document& document = frame_.document();
+    const int current = list_->currentIndex().row();
+    const auto row = static_cast<std::size_t>(current);
+    if (outline_ != document.outlineNumber() || current < 0 || row >= hunks_.size() ||
+        !document.InOutline(*hunks_[row]))
+        return nullptr;
+    auto* link = hunk_cast<LinkHunk>(hunks_[row]);
+    return link && ReaimTarget(document, *link) ? link : nullptr;
+}
+
+void ProblemsDock::FollowCurrent()
+{
+    reaim_->setEnabled(ReaimableLink() != nullptr);
+}
+
+void ProblemsDock::Reaim()
+{
+    LinkHunk* link = ReaimableLink();
+    if (!link)
+        return;
+    try {
+        if (ReaimByTitles(*link, frame_.document(), frame_))
+            frame_.NoteOutlineChanged();
+    } catch (const std::exception& failure) {
+        Fatal(failure.what());
+    }
+}
+
+void ProblemsDock::ShowContextMenu(const QPoint& at)
+{
+    const QModelIndex index = list_->indexAt(at);
+    if (!index.isValid())
+        return;
+    list_->setCurrentIndex(index);
+    if (!reaim_->isEnabled())
+        return; // only such a finding has anything to offer
+    QMenu menu(this);
+    menu.addAction(reaim_);
+    menu.setActiveAction(reaim_); // so that Enter takes it at once
+    menu.exec(list_->viewport()->mapToGlobal(at));
 }
 
 void ProblemsDock::Activate(const QModelIndex& index)

@@ -1,5 +1,6 @@
 #include "editing/app_settings.h"
 #include "editing/document_commands.h"
+#include "editing/problems.h"
 #include "fakes/fake_windows.h"
 #include "fakes/scripted_platform.h"
 #include "model/document.h"
@@ -78,7 +79,10 @@ TEST_F(Commands, OpenReplacesTheOutlineAndReadsTheNamesFromTheSettings)
 {
     settings_.values["88a_Header"] = "/h/HEADER.ZOV";
     settings_.values["QUEST.95A_Output"] = "/o/QUEST.ZOV";
-    const std::string file = Put("QUEST.95A", "[SUBJ] Opened\n  [COMM] c\n    `t\n");
+    // Its link was written for another hunk than its numbers reach: the notes of the read
+    // come along with the outline.
+    const std::string file = Put("QUEST.95A", "[SUBJ] Opened\n  [COMM] c\n    `t\n"
+                                              "  [LINK] l\n    Opened\n    0 Moved\n");
     document_.modified = true;
     platform_.fileNames.push_back(file);
     commands_.Open();
@@ -88,6 +92,10 @@ TEST_F(Commands, OpenReplacesTheOutlineAndReadsTheNamesFromTheSettings)
     EXPECT_EQ(document_.headerName, "/h/HEADER.ZOV");
     EXPECT_EQ(document_.outputName, "/o/QUEST.ZOV");
     EXPECT_EQ(frame_.log, (std::vector<std::string>{"create Opened"}));
+    const std::vector<Finding> findings = CollectFindings(document_);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(FindingText(findings[0]),
+              "LINK \"l\": written to reach \"Opened / Moved\", reaches \"Opened / c\".");
     const FileRequest& asked = platform_.fileRequests.back();
     EXPECT_EQ(asked.defaultExtension, "95a");
     EXPECT_TRUE(asked.mustExist);
