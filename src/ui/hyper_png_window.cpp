@@ -1,6 +1,5 @@
 #include "ui/hyper_png_window.h"
 
-#include "editing/create.h"
 #include "model/picture_hunks.h"
 #include "ui/button_strip.h"
 #include "ui/main_window.h"
@@ -24,15 +23,6 @@ void HyperPngWindow::ApplyFont(const QFont& font)
 TitleDialogForm HyperPngWindow::NewHunkForm(bool) const
 {
     return {TitleDialogForm::Kind::HotSpot, true};
-}
-
-bool HyperPngWindow::HandleCommand(int command)
-{
-    if (command == kAddOverlay && hunk()) {
-        AddToShownContainer(Context(), HunkKind::Overlay);
-        return true;
-    }
-    return ContainerWindow::HandleCommand(command);
 }
 
 QRect HyperPngWindow::ListPlace(const QSize& client) const

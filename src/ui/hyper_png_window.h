@@ -27,7 +27,6 @@ public:
     void Reload() override;
     // The hot-spot form with Child preselected, for links as for the other kinds.
     TitleDialogForm NewHunkForm(bool forLink) const override;
-    bool HandleCommand(int command) override;
 
     ButtonStrip* strip() const { return strip_; }
 
