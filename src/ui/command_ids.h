@@ -55,6 +55,8 @@ enum Command : int
     kOutline = 602,
     kProblems = 603,
     kFind = 604,
+    kReadAsReader = 750,
+    kPublish = 751,
 };
 
 // Something that may handle a command: the focused control's window first, then the frame.

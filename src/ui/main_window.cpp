@@ -14,6 +14,8 @@
 #include "ui/latin1.h"
 #include "ui/outline_dock.h"
 #include "ui/problems_dock.h"
+#include "ui/publish_dialog.h"
+#include "ui/reader_dock.h"
 #include "ui/window_factory.h"
 
 #include <QAbstractButton>
@@ -217,7 +219,11 @@ std::vector<CommandPopup> MainWindow::MakeCommandTable()
                            &FrameStatusBar::ProblemsDockVisible);
                });
            }},
-          {kFind, "&Find...", "Ctrl+F", [this] { ShowTool(findDialog_, Qt::NoDockWidgetArea); }}}},
+          {kFind, "&Find...", "Ctrl+F", [this] { ShowTool(findDialog_, Qt::NoDockWidgetArea); }},
+          {},
+          {kReadAsReader, "&Read as Reader", "F5",
+           [this] { ShowTool(readerDock_, Qt::RightDockWidgetArea); }},
+          {kPublish, "&Publish as Web Page...", {}, [this] { PublishAsWebPage(*this); }}}},
         {"&Help", {{kVersion, "&Version...", {}, [this] { commands_.Version(); }}}},
     };
 }
