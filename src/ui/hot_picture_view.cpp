@@ -13,7 +13,10 @@ namespace zov::ui {
 HotPictureView::HotPictureView(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // Its width is the dock's to give: a wide picture shrinks rather than widening the dock.
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 void HotPictureView::Show(QImage picture, std::vector<Overlay> overlays, std::vector<Spot> spots)

@@ -130,7 +130,7 @@ ReaderDock::ReaderDock(MainWindow& frame)
     auto* readingLayout = new QVBoxLayout(reading);
     readingLayout->setContentsMargins(0, 0, 0, 0);
     readingLayout->addWidget(title_);
-    readingLayout->addWidget(picture_, 2);
+    readingLayout->addWidget(picture_);
     readingLayout->addWidget(text_, 3);
     readingLayout->addWidget(choices_, 3);
     pages_->addWidget(reading);
@@ -190,6 +190,8 @@ const QIcon& ReaderDock::IconOf(const Hunk& hunk)
 
 void ReaderDock::Raise()
 {
+    // Where a hidden dock stood is no place the reader comes back to.
+    const bool reading = isVisible();
     raising_ = true;
     show();
     raise();
@@ -198,10 +200,17 @@ void ReaderDock::Raise()
     const Hunk* start = ActiveHunk();
     if (!start)
         start = frame_.document().root.get();
-    if (start)
+    if (start && reading) {
         Move({start, 1});
-    else
-        Render();
+    } else {
+        if (start)
+            current_ = {start, 1};
+        shownHunk_ = nullptr;
+        if (titlesOnly())
+            titlesButton_->setChecked(false); // which shows the place
+        else
+            Render();
+    }
     ReadingView()->setFocus();
 }
 
@@ -256,13 +265,20 @@ void ReaderDock::FollowOutline()
     current_ = {living != chain_.end() ? *living : document.root.get(), 1};
 }
 
+void ReaderDock::LeaveCurrent()
+{
+    cameFrom_.assign(1, current_.hunk);
+    cameFrom_.insert(cameFrom_.end(), chain_.begin(), chain_.end());
+    shownHunk_ = nullptr; // a new place starts at its top
+}
+
 void ReaderDock::Move(Place to)
 {
     FollowOutline();
     if (current_.hunk && current_.hunk != to.hunk)
         way_.push_back(current_);
+    LeaveCurrent();
     current_ = to;
-    shownHunk_ = nullptr; // a new place starts at its top
     if (titlesOnly())
         titlesButton_->setChecked(false); // which shows the place
     else
@@ -282,8 +298,8 @@ void ReaderDock::Back()
         const Place back = way_.back();
         way_.pop_back();
         if (document.InOutline(*back.hunk)) {
+            LeaveCurrent();
             current_ = back;
-            shownHunk_ = nullptr;
             break;
         }
     }
@@ -362,7 +378,8 @@ void ReaderDock::Render()
         if (titlesOnly())
             ShowTitles();
         else
-            ShowPlace();
+            ShowPlace(sameHunk);
+        cameFrom_.clear();
         if (sameHunk && !titlesOnly())
             text_->verticalScrollBar()->setValue(scroll);
         const bool question =
@@ -386,7 +403,7 @@ void ReaderDock::Render()
     }
 }
 
-void ReaderDock::ShowPlace()
+void ReaderDock::ShowPlace(bool again)
 {
     const Document& document = frame_.document();
     targets_.clear();
@@ -436,7 +453,17 @@ void ReaderDock::ShowPlace()
         laidOutWidth_ = text_->viewport()->width();
     targets_ = std::move(choices.hunks);
     text_->setDocument(shown); // the one before was the browser's child: it goes
+    const int current = choices_->currentIndex().row();
     choiceList_->Set(std::move(rows));
+    // The choice that leads where the reader comes from, the same one again after a change, or
+    // the first: Enter takes it, the arrows go on from it.
+    int row = again ? std::min(current, choiceList_->rowCount() - 1) : -1;
+    for (std::size_t i = 0; row < 0 && i < cameFrom_.size(); ++i)
+        row = choiceList_->RowOf(cameFrom_[i]);
+    if (row < 0 && choiceList_->rowCount() > 0)
+        row = 0;
+    if (row >= 0)
+        choices_->setCurrentIndex(choiceList_->index(row));
     const bool listed = hunk && (hunk->kind() == HunkKind::Subject || hotPicture);
     picture_->setVisible(hotPicture);
     text_->setVisible(text);

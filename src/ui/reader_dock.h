@@ -99,9 +99,11 @@ private:
     // The current place is one of the outline now: its root after a new outline, its nearest
     // ancestor in the outline when it left it.
     void FollowOutline();
-    void ShowPlace();
+    void ShowPlace(bool again);
     void ShowHotPicture();
     void ShowTitles();
+    // The current place is left for another: the list there will show where the reader came from.
+    void LeaveCurrent();
     void Move(Place to);
     // Goes where a choice shown leads, when that is still a hunk of the outline.
     void Follow(const Hunk* to);
@@ -130,6 +132,7 @@ private:
     Place current_;
     std::vector<Place> way_;               // back from the current place, the last one first out
     std::vector<const Hunk*> chain_;       // the current hunk's ancestors when it was last shown
+    std::vector<const Hunk*> cameFrom_;    // the place left and its ancestors, compared only
     std::vector<const Hunk*> targets_;     // of the choices in the text, by number
     std::vector<const Hunk*> spotTargets_; // of the hot spots, in order
     const Hunk* shownHunk_ = nullptr;      // the hunk last shown, whose scrolling a change keeps

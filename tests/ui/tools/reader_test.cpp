@@ -101,6 +101,7 @@ TEST_F(Reader, AQuestionRevealsItsHintsOneStepAtATimeAndTheWayLeadsBack)
     Click(At({0}), 0); // the question, selected in the cellar's list
     Read();
     EXPECT_EQ(Dock().shown(), &Question());
+    EXPECT_FALSE(Dock().backButton()->isEnabled()); // the reader starts here
     EXPECT_EQ(Dock().title()->text(), QStringLiteral("How do I get out?"));
     EXPECT_EQ(Counter(), QStringLiteral("1 of 5"));
     EXPECT_TRUE(Shown().contains(QStringLiteral("Look around.")));
@@ -147,13 +148,16 @@ TEST_F(Reader, AQuestionRevealsItsHintsOneStepAtATimeAndTheWayLeadsBack)
     Key(Qt::Key_Return);
     EXPECT_EQ(Dock().shown(), &At({1}));
     EXPECT_EQ(Rows(*Dock().choices()), Lines{"Where is the lamp?"});
+    Key(Qt::Key_Backspace); // the choice the reader came from is the current one
+    EXPECT_EQ(Dock().choices()->currentIndex().row(), 1);
 
     // The keys are the dock's only: in a text edit they type.
+    Dock().GoTo(Lamp());
     Open(Lamp());
     Key(Qt::Key_Space);
     Key(Qt::Key_Backspace);
     Key(Qt::Key_Home);
-    EXPECT_EQ(Dock().shown(), &At({1}));
+    EXPECT_EQ(Dock().shown(), &Lamp());
 }
 
 TEST_F(Reader, ItFollowsEveryChangeAtTheSameStepAndLeavesAHunkThatLeftForItsAncestor)
