@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace zov::ui {
 namespace {
@@ -181,10 +182,13 @@ bool ReaderDock::titlesOnly() const
 
 const QIcon& ReaderDock::IconOf(const Hunk& hunk)
 {
-    const QString resource = IconResource(hunk);
-    auto found = icons_.find(resource);
-    if (found == icons_.end())
-        found = icons_.emplace(resource, resource.isEmpty() ? QIcon() : QIcon(resource)).first;
+    // The icon follows the kind's name (a hint's says whether it embeds a hunk).
+    auto found = icons_.find(hunk.KindName());
+    if (found == icons_.end()) {
+        const QString resource = IconResource(hunk);
+        found =
+            icons_.emplace(hunk.KindName(), resource.isEmpty() ? QIcon() : QIcon(resource)).first;
+    }
     return found->second;
 }
 
@@ -212,10 +216,16 @@ void ReaderDock::Raise()
             Render();
     }
     ReadingView()->setFocus();
+    // F5 is a command: the frame tells of a change once it is done, though it made none. That
+    // one is no news; any later one is.
+    justShown_ = true;
+    QTimer::singleShot(0, this, [this] { justShown_ = false; });
 }
 
 void ReaderDock::OutlineChanged()
 {
+    if (std::exchange(justShown_, false))
+        return;
     if (!isVisible()) {
         stale_ = true;
         return;

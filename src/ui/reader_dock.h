@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <string_view>
 #include <vector>
 
 class QLabel;
@@ -141,9 +142,10 @@ private:
     int laidOutWidth_ = 0; // the width the pictures were scaled for, 0 when there are none
     bool stale_ = true;
     bool raising_ = false;
-    ReaderView view_; // the room of the reading of the hunk shown, used again
+    bool justShown_ = false; // by F5, within the command
+    ReaderView view_;        // the room of the reading of the hunk shown, used again
     ReaderPictures pictures_;
-    std::map<QString, QIcon> icons_; // by resource
+    std::map<std::string_view, QIcon> icons_; // by the kind's name
 };
 
 } // namespace zov::ui

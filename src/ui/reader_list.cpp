@@ -39,6 +39,8 @@ QVariant ReaderList::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
         return row.text;
+    case Qt::ToolTipRole: // a long title is cut off in a narrow dock
+        return row.text.trimmed();
     case Qt::DecorationRole:
         return row.icon;
     default:
