@@ -20,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -87,7 +88,7 @@ ReaderDock::ReaderDock(MainWindow& frame)
       choices_(List(QStringLiteral("readerChoices"), QStringLiteral("Choices"), this)),
       titleList_(new ReaderList(this)),
       titles_(List(QStringLiteral("readerTitles"), QStringLiteral("Titles"), this)),
-      relayout_(new QTimer(this))
+      pending_(new QTimer(this))
 {
     setObjectName(QStringLiteral("readerDock"));
     setAccessibleName(QStringLiteral("Read as Reader"));
@@ -163,9 +164,9 @@ ReaderDock::ReaderDock(MainWindow& frame)
         view->installEventFilter(this);
     text_->viewport()->installEventFilter(this);
     // A new width scales the pictures anew, once the resizing of the moment is over.
-    relayout_->setSingleShot(true);
-    relayout_->setInterval(0);
-    connect(relayout_, &QTimer::timeout, this, &ReaderDock::Render);
+    pending_->setSingleShot(true);
+    pending_->setInterval(0);
+    connect(pending_, &QTimer::timeout, this, &ReaderDock::Render);
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible && stale_ && !raising_)
             Render();
@@ -204,28 +205,25 @@ void ReaderDock::Raise()
     const Hunk* start = ActiveHunk();
     if (!start)
         start = frame_.document().root.get();
-    if (start && reading) {
-        Move({start, 1});
-    } else {
-        if (start)
-            current_ = {start, 1};
-        shownHunk_ = nullptr;
-        if (titlesOnly())
-            titlesButton_->setChecked(false); // which shows the place
-        else
-            Render();
+    if (start && reading && start != current_.hunk)
+        way_.push_back(current_);
+    LeaveCurrent();
+    if (start)
+        current_ = {start, 1};
+    if (titlesOnly()) {
+        const QSignalBlocker quiet(titlesButton_);
+        titlesButton_->setChecked(false);
+        pages_->setCurrentIndex(0);
     }
-    ReadingView()->setFocus();
-    // F5 is a command: the frame tells of a change once it is done, though it made none. That
-    // one is no news; any later one is.
-    justShown_ = true;
-    QTimer::singleShot(0, this, [this] { justShown_ = false; });
+    // F5 is a command, after which the frame tells of a change: the dock is drawn then, once,
+    // and at the latest once the events of the moment are handled.
+    focusOnShow_ = true;
+    stale_ = true;
+    pending_->start();
 }
 
 void ReaderDock::OutlineChanged()
 {
-    if (std::exchange(justShown_, false))
-        return;
     if (!isVisible()) {
         stale_ = true;
         return;
@@ -373,7 +371,7 @@ void ReaderDock::Follow(const Hunk* to)
 void ReaderDock::Render()
 {
     try {
-        relayout_->stop();
+        pending_->stop();
         stale_ = false;
         // The keyboard stays in the dock when the view it was in goes.
         const bool focused = isAncestorOf(QApplication::focusWidget());
@@ -405,8 +403,9 @@ void ReaderDock::Render()
         home_->setEnabled(current_.hunk != frame_.document().root.get() || titlesOnly());
         // A button keeps the keyboard; a view that no longer shows gives it to the one that does.
         QWidget* focus = QApplication::focusWidget();
-        if (focused &&
-            (!isAncestorOf(focus) || (pages_->isAncestorOf(focus) && focus != ReadingView())))
+        if (std::exchange(focusOnShow_, false) ||
+            (focused &&
+             (!isAncestorOf(focus) || (pages_->isAncestorOf(focus) && focus != ReadingView()))))
             ReadingView()->setFocus();
     } catch (const std::exception& failure) {
         Fatal(failure.what());
@@ -559,7 +558,7 @@ bool ReaderDock::eventFilter(QObject* watched, QEvent* event)
         return HandleKey(*static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::Resize && watched == text_->viewport() && laidOutWidth_ > 0 &&
         text_->viewport()->width() != laidOutWidth_)
-        relayout_->start();
+        pending_->start();
     return QDockWidget::eventFilter(watched, event);
 }
 

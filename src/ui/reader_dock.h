@@ -128,7 +128,7 @@ private:
     QListView* choices_;
     ReaderList* titleList_;
     QListView* titles_;
-    QTimer* relayout_;
+    QTimer* pending_; // draws the dock once the events of the moment are handled
 
     Place current_;
     std::vector<Place> way_;               // back from the current place, the last one first out
@@ -142,8 +142,8 @@ private:
     int laidOutWidth_ = 0; // the width the pictures were scaled for, 0 when there are none
     bool stale_ = true;
     bool raising_ = false;
-    bool justShown_ = false; // by F5, within the command
-    ReaderView view_;        // the room of the reading of the hunk shown, used again
+    bool focusOnShow_ = false; // F5 gives the keyboard to the dock once it is drawn
+    ReaderView view_;          // the room of the reading of the hunk shown, used again
     ReaderPictures pictures_;
     std::map<std::string_view, QIcon> icons_; // by the kind's name
 };

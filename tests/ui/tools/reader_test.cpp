@@ -199,8 +199,10 @@ TEST_F(Reader, ItFollowsEveryChangeAtTheSameStepAndLeavesAHunkThatLeftForItsAnce
     EXPECT_EQ(Dock().shown(), document().root.get());
     EXPECT_EQ(Rows(*Dock().choices()), (Lines{"Cellar", "Attic"}));
 
-    // A new outline: its root, and no way back into the old one.
-    Dock().GoTo(Lamp());
+    // A new outline: its root, and no way back into the old one; right after F5 too.
+    Click(At({1}), 0);
+    Key(Qt::Key_F5);
+    EXPECT_EQ(Dock().shown(), &Lamp());
     EXPECT_TRUE(Dock().backButton()->isEnabled());
     platform_.buttons.push_back(Button::No); // not saved
     platform_.inputs.push_back(Typed("Fresh"));
