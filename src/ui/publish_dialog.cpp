@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <filesystem>
 #include <new>
 
 namespace zov::ui {
@@ -118,6 +119,14 @@ void PublishDialog::Publish()
     const Document& document = frame_.document();
     if (!document.root) {
         result_->setPlainText(QStringLiteral("There is no outline to publish."));
+        return;
+    }
+    // A page written over the source file would leave the outline in no file at all.
+    std::error_code ignored;
+    if (!document.fileName.empty() &&
+        std::filesystem::equivalent(path, document.fileName, ignored)) {
+        result_->setPlainText(
+            QStringLiteral("The page was not written: it would replace the outline's own file."));
         return;
     }
     QString shown;

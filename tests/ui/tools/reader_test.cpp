@@ -364,16 +364,20 @@ TEST_F(Reader, PublishWritesWhatSaveWouldWriteAndStoresNothing)
                                         document().fileName + ":" + std::to_string(line) +
                                         ": picture \"C:\\ZOV\\GONE.GIF\" not found\n");
 
-    // A page that cannot be written says why and leaves nothing behind.
-    WithPublishDialog([&](PublishDialog& dialog) {
-        dialog.fileField()->setText(QString::fromStdString((folder_ / "no" / "p.html").string()));
-        QTest::mouseClick(dialog.publishButton(), Qt::LeftButton);
-        result = dialog.result()->toPlainText();
-    });
-    Trigger(kPublish);
-    EXPECT_TRUE(result.startsWith(QStringLiteral("The page was not written: ")))
-        << result.toStdString();
+    // A page that cannot be written, or would be written over the source file, says why and
+    // changes no file.
+    for (const fs::path& refused : {folder_ / "no" / "p.html", fs::path("quest.95a")}) {
+        WithPublishDialog([&](PublishDialog& dialog) {
+            dialog.fileField()->setText(QString::fromStdString(refused.string()));
+            QTest::mouseClick(dialog.publishButton(), Qt::LeftButton);
+            result = dialog.result()->toPlainText();
+        });
+        Trigger(kPublish);
+        EXPECT_TRUE(result.startsWith(QStringLiteral("The page was not written: ")))
+            << result.toStdString();
+    }
     EXPECT_FALSE(fs::exists(folder_ / "no"));
+    EXPECT_EQ(zov::test::Slurp(document().fileName), source);
 }
 
 } // namespace
