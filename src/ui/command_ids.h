@@ -55,6 +55,7 @@ enum Command : int
     kOutline = 602,
     kProblems = 603,
     kFind = 604,
+    kStatistics = 780,
 };
 
 // Something that may handle a command: the focused control's window first, then the frame.

@@ -14,6 +14,7 @@
 #include "ui/latin1.h"
 #include "ui/outline_dock.h"
 #include "ui/problems_dock.h"
+#include "ui/statistics_dock.h"
 #include "ui/window_factory.h"
 
 #include <QAbstractButton>
@@ -217,7 +218,12 @@ std::vector<CommandPopup> MainWindow::MakeCommandTable()
                            &FrameStatusBar::ProblemsDockVisible);
                });
            }},
-          {kFind, "&Find...", "Ctrl+F", [this] { ShowTool(findDialog_, Qt::NoDockWidgetArea); }}}},
+          {kFind, "&Find...", "Ctrl+F", [this] { ShowTool(findDialog_, Qt::NoDockWidgetArea); }},
+          {},
+          {kStatistics,
+           "&Statistics",
+           {},
+           [this] { ShowTool(statisticsDock_, Qt::RightDockWidgetArea); }}}},
         {"&Help", {{kVersion, "&Version...", {}, [this] { commands_.Version(); }}}},
     };
 }

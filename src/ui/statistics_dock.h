@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDockWidget>
+#include <QMetaObject>
+
+#include <cstdint>
+#include <vector>
+
+class QLabel;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace zov {
+class Hunk;
+}
+
+namespace zov::ui {
+
+class MainWindow;
+
+// The dock of the figures that a hint author looks at before a release (editing/statistics.h):
+// one row per figure, for the whole outline and for the selected subject side by side; under
+// them the whole outline's longest hint ladders, its questions with a single hint and its
+// possible spoilers (the shared words named), each of which opens its question's window when
+// activated.
+//
+// The selected subject is that of the current hunk window: the entry selected in its list when
+// that entry is a subject, else the nearest subject of the window's hunk, the hunk itself
+// included; the root without a hunk window. While shown, the dock follows every change of the
+// outline and of the selected subject, once the events waiting then are handled; hidden, it
+// waits until shown.
+class StatisticsDock : public QDockWidget
+{
+    Q_OBJECT
+
+public:
+    explicit StatisticsDock(MainWindow& frame);
+
+    // Column 0 the figure, 1 the whole outline's value, 2 the selected subject's.
+    QTreeWidget* figures() const { return figures_; }
+    // "Selected subject: " and the path of its titles.
+    QLabel* subjectLabel() const { return subjectLabel_; }
+    // The three groups of questions; an entry's column 0 is the question's path of titles.
+    QTreeWidget* lists() const { return lists_; }
+    // The subject as the windows choose it now; null without an outline.
+    Hunk* SelectedSubject() const;
+
+    // The outline may have changed.
+    void OutlineChanged();
+    // Shows the dock in front, the keyboard in the lists.
+    void Raise();
+    // Brings the figures up to date now.
+    void Refresh();
+
+private:
+    void FollowCurrentWindow();
+    void SubjectMayHaveChanged();
+    void ShowWhole();
+    void ShowSubject(Hunk* subject);
+    void Activate(QTreeWidgetItem* item);
+
+    MainWindow& frame_;
+    QLabel* subjectLabel_;
+    QTreeWidget* figures_;
+    QTreeWidget* lists_;
+    QTimer* pending_;
+    QMetaObject::Connection selectionWatch_;
+    std::vector<Hunk*> listed_; // of the lists' entries
+    std::uint64_t outline_ = 0; // the document's outline number when they were listed
+    const Hunk* shownSubject_ = nullptr;
+    bool stale_ = true; // the whole outline's figures
+};
+
+} // namespace zov::ui
