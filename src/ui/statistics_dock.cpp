@@ -9,6 +9,7 @@
 #include "ui/fatal.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"
+#include "ui/question_lists_model.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -17,9 +18,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string_view>
 
 namespace zov::ui {
@@ -54,15 +57,6 @@ QString FigureLabelOf(std::string_view key)
     return ToQt(key); // a figure without a label of its own yet
 }
 
-enum Group : int
-{
-    kLadders,
-    kOneHint,
-    kSpoilers,
-};
-
-constexpr int kListedRole = Qt::UserRole; // the entry's place among the listed questions
-
 Hunk* NearestSubject(Hunk* hunk)
 {
     while (hunk && hunk->kind() != HunkKind::Subject)
@@ -70,17 +64,16 @@ Hunk* NearestSubject(Hunk* hunk)
     return hunk;
 }
 
-QString Hints(std::size_t count)
-{
-    return count == 1 ? QStringLiteral("1 hint") : QStringLiteral("%1 hints").arg(count);
-}
-
 } // namespace
 
 StatisticsDock::StatisticsDock(MainWindow& frame)
     : QDockWidget(QStringLiteral("Statistics"), &frame), frame_(frame),
       subjectLabel_(new QLabel(this)), figures_(new QTreeWidget(this)),
-      lists_(new QTreeWidget(this)), pending_(new QTimer(this))
+      questions_(new QuestionListsModel(frame.document(), this)), lists_(new QTreeView(this)),
+      spoilerNote_(new QLabel(QStringLiteral("Possible spoilers: questions whose title shares a "
+                                             "word of four or more letters with their last hint"),
+                              this)),
+      pending_(new QTimer(this))
 {
     setObjectName(QStringLiteral("statisticsDock"));
     setAccessibleName(QStringLiteral("Statistics"));
@@ -101,12 +94,18 @@ StatisticsDock::StatisticsDock(MainWindow& frame)
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     }
-    figures_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    figures_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    figures_->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    // Every label and value whole: the dock is at least as wide as the figures.
+    int width = 2 * figures_->frameWidth();
+    for (int column = 0; column < 3; ++column) {
+        figures_->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        figures_->resizeColumnToContents(column);
+        width += figures_->columnWidth(column);
+    }
     figures_->header()->setStretchLastSection(false);
+    figures_->setMinimumWidth(width + figures_->fontMetrics().averageCharWidth() * 4);
     // As tall as its rows, so that the lists get the rest.
     figures_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    figures_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     figures_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     const int rowHeight = figures_->sizeHintForRow(0);
     figures_->setFixedHeight(figures_->header()->sizeHint().height() +
@@ -115,24 +114,26 @@ StatisticsDock::StatisticsDock(MainWindow& frame)
 
     lists_->setObjectName(QStringLiteral("statisticsLists"));
     lists_->setAccessibleName(QStringLiteral("Questions"));
-    lists_->setColumnCount(2);
+    lists_->setModel(questions_);
     lists_->setHeaderHidden(true);
     lists_->setUniformRowHeights(true);
+    lists_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lists_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     lists_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     lists_->header()->setStretchLastSection(false);
-    const char* const groups[] = {
-        "Longest hint ladders",
-        "Questions with a single hint",
-        "Possible spoilers: questions whose title shares a word of four or more letters with "
-        "their last hint",
-    };
-    for (const char* group : groups) {
-        auto* item = new QTreeWidgetItem(lists_, {QString::fromLatin1(group)});
-        item->setFirstColumnSpanned(true);
-        item->setToolTip(0, item->text(0));
-        item->setExpanded(true);
-    }
+    ShowGroups();
+    // What the user folds stays folded when the lists are made again.
+    connect(lists_, &QTreeView::collapsed, this, [this](const QModelIndex& index) {
+        if (!index.parent().isValid())
+            folded_[static_cast<std::size_t>(index.row())] = true;
+    });
+    connect(lists_, &QTreeView::expanded, this, [this](const QModelIndex& index) {
+        if (!index.parent().isValid())
+            folded_[static_cast<std::size_t>(index.row())] = false;
+    });
+    spoilerNote_->setObjectName(QStringLiteral("spoilerNote"));
+    spoilerNote_->setWordWrap(true);
+    spoilerNote_->setContentsMargins(4, 0, 4, 4);
 
     auto* content = new QWidget(this);
     auto* layout = new QVBoxLayout(content);
@@ -140,12 +141,13 @@ StatisticsDock::StatisticsDock(MainWindow& frame)
     layout->addWidget(subjectLabel_);
     layout->addWidget(figures_);
     layout->addWidget(lists_, 1);
+    layout->addWidget(spoilerNote_);
     setWidget(content);
 
     pending_->setSingleShot(true);
     pending_->setInterval(0);
     connect(pending_, &QTimer::timeout, this, &StatisticsDock::Refresh);
-    connect(lists_, &QTreeWidget::itemActivated, this, &StatisticsDock::Activate);
+    connect(lists_, &QAbstractItemView::activated, this, &StatisticsDock::Activate);
     connect(frame_.mdiArea(), &QMdiArea::subWindowActivated, this,
             &StatisticsDock::FollowCurrentWindow);
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
@@ -240,34 +242,25 @@ void StatisticsDock::ShowWhole()
         figures_->topLevelItem(i)->setText(1, ToQt(figures[static_cast<std::size_t>(i)].second));
 
     // The lists anew, the current entry kept where it stood.
-    QTreeWidgetItem* current = lists_->currentItem();
-    QTreeWidgetItem* currentGroup = current && current->parent() ? current->parent() : current;
-    const int group = currentGroup ? lists_->indexOfTopLevelItem(currentGroup) : -1;
-    const int row = current && current->parent() ? currentGroup->indexOfChild(current) : -1;
-    listed_.clear();
-    const auto list = [&](int into, Hunk* question, const QString& detail) {
-        auto* item =
-            new QTreeWidgetItem(lists_->topLevelItem(into), {ToQt(TitlePath(*question)), detail});
-        item->setData(0, kListedRole, static_cast<int>(listed_.size()));
-        listed_.push_back(question);
-    };
-    for (int i = 0; i < lists_->topLevelItemCount(); ++i)
-        qDeleteAll(lists_->topLevelItem(i)->takeChildren());
-    for (const Ladder& ladder : stats.longestLadders)
-        list(kLadders, ladder.question, Hints(ladder.hints));
-    for (Hunk* question : stats.oneHint)
-        list(kOneHint, question, {});
-    for (const Spoiler& spoiler : stats.possibleSpoilers) {
-        QStringList words;
-        for (const std::string& word : spoiler.words)
-            words << ToQt(word);
-        list(kSpoilers, spoiler.question, words.join(QStringLiteral(", ")));
+    const QModelIndex current = lists_->currentIndex();
+    const QModelIndex group = current.parent().isValid() ? current.parent() : current;
+    const int row = current.parent().isValid() ? current.row() : -1;
+    questions_->Show(stats);
+    ShowGroups();
+    if (group.isValid()) {
+        QModelIndex back = questions_->index(group.row(), 0);
+        if (row >= 0 && row < questions_->rowCount(back))
+            back = questions_->index(row, 0, back);
+        lists_->setCurrentIndex(back);
     }
-    if (group >= 0) {
-        QTreeWidgetItem* back = lists_->topLevelItem(group);
-        if (row >= 0 && row < back->childCount())
-            back = back->child(row);
-        lists_->setCurrentItem(back);
+}
+
+// The groups' titles across both columns, each unfolded unless the user folded it.
+void StatisticsDock::ShowGroups()
+{
+    for (int group = 0; group < QuestionListsModel::kGroups; ++group) {
+        lists_->setFirstColumnSpanned(group, {}, true);
+        lists_->setExpanded(questions_->index(group, 0), !folded_[static_cast<std::size_t>(group)]);
     }
 }
 
@@ -290,23 +283,20 @@ void StatisticsDock::ShowSubject(Hunk* subject)
                                : QStringLiteral("No outline"));
 }
 
-void StatisticsDock::Activate(QTreeWidgetItem* item)
+void StatisticsDock::Activate(const QModelIndex& index)
 {
-    const QVariant listed = item ? item->data(0, kListedRole) : QVariant();
-    if (!listed.isValid())
+    if (!index.parent().isValid())
         return; // a group
-    Document& document = frame_.document();
-    const auto index = static_cast<std::size_t>(listed.toInt());
+    Hunk* question = questions_->QuestionAt(index);
     // An entry of a replaced outline, or of a hunk that left it, opens nothing: the lists are
     // made again instead.
-    if (outline_ != document.outlineNumber() || index >= listed_.size() ||
-        !document.InOutline(*listed_[index])) {
+    if (!question || !frame_.document().InOutline(*question)) {
         stale_ = true;
         Refresh();
         return;
     }
     try {
-        listed_[index]->OpenWindow(frame_);
+        question->OpenWindow(frame_);
     } catch (const std::exception& failure) {
         Fatal(failure.what());
     }

@@ -3,13 +3,14 @@
 #include <QDockWidget>
 #include <QMetaObject>
 
+#include <array>
 #include <cstdint>
-#include <vector>
 
 class QLabel;
+class QModelIndex;
 class QTimer;
+class QTreeView;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace zov {
 class Hunk;
@@ -18,6 +19,7 @@ class Hunk;
 namespace zov::ui {
 
 class MainWindow;
+class QuestionListsModel;
 
 // The dock of the figures that a hint author looks at before a release (editing/statistics.h):
 // one row per figure, for the whole outline and for the selected subject side by side; under
@@ -41,8 +43,9 @@ public:
     QTreeWidget* figures() const { return figures_; }
     // "Selected subject: " and the path of its titles.
     QLabel* subjectLabel() const { return subjectLabel_; }
-    // The three groups of questions; an entry's column 0 is the question's path of titles.
-    QTreeWidget* lists() const { return lists_; }
+    // The three groups of questions (ui/question_lists_model.h).
+    QTreeView* lists() const { return lists_; }
+    QuestionListsModel* questions() const { return questions_; }
     // The subject as the windows choose it now; null without an outline.
     Hunk* SelectedSubject() const;
 
@@ -57,17 +60,20 @@ private:
     void FollowCurrentWindow();
     void SubjectMayHaveChanged();
     void ShowWhole();
+    void ShowGroups();
     void ShowSubject(Hunk* subject);
-    void Activate(QTreeWidgetItem* item);
+    void Activate(const QModelIndex& index);
 
     MainWindow& frame_;
     QLabel* subjectLabel_;
     QTreeWidget* figures_;
-    QTreeWidget* lists_;
+    QuestionListsModel* questions_;
+    QTreeView* lists_;
+    QLabel* spoilerNote_; // what makes a possible spoiler
     QTimer* pending_;
     QMetaObject::Connection selectionWatch_;
-    std::vector<Hunk*> listed_; // of the lists' entries
-    std::uint64_t outline_ = 0; // the document's outline number when they were listed
+    std::array<bool, 3> folded_{}; // the groups that the user folded
+    std::uint64_t outline_ = 0;    // the document's outline number at the last count
     const Hunk* shownSubject_ = nullptr;
     bool stale_ = true; // the whole outline's figures
 };

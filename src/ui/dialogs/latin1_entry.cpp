@@ -57,8 +57,8 @@ private:
 
 std::optional<Admission> PlainTypography::Plain(const QString& text) const
 {
-    const PlainText plain = MakeTypographyPlain(
-        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
+    const PlainText plain = MakeTypographyPlain(std::u16string_view(
+        reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
     if (!plain.counts.Any() ||
         !std::all_of(plain.text.begin(), plain.text.end(), [](char16_t c) { return c <= 0xff; }))
         return std::nullopt;

@@ -2,9 +2,11 @@
 
 #include "editing/statistics.h"
 #include "ui/latin1.h"
+#include "ui/question_lists_model.h"
 #include "ui/statistics_dock.h"
 
 #include <QLabel>
+#include <QTreeView>
 #include <QTreeWidget>
 
 namespace zov::ui {
@@ -74,20 +76,22 @@ protected:
         const QString label = QStringLiteral("Selected subject: ") + path;
         const Column whole = Expected(*document().root);
         const Column own = Expected(subject);
-        QTest::qWaitFor([&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] {
             return Dock().subjectLabel()->text() == label && Shown(1) == whole && Shown(2) == own;
-        });
+        })) << "the dock did not catch up";
         EXPECT_EQ(Shown(1), whole);
         EXPECT_EQ(Shown(2), own);
         EXPECT_EQ(Dock().subjectLabel()->text(), label);
     }
-    // "PATH | DETAIL" for every entry of the group.
+    QuestionListsModel& Lists() { return *Dock().questions(); }
+    QModelIndex Entry(int group, int row) { return Lists().index(row, 0, Lists().index(group, 0)); }
+    // "TITLE | DETAIL" for every entry of the group.
     QStringList Group(int group)
     {
         QStringList entries;
-        QTreeWidgetItem* top = Dock().lists()->topLevelItem(group);
-        for (int i = 0; i < top->childCount(); ++i)
-            entries << top->child(i)->text(0) + QStringLiteral(" | ") + top->child(i)->text(1);
+        for (int row = 0; row < Lists().rowCount(Lists().index(group, 0)); ++row)
+            entries << Entry(group, row).data().toString() + QStringLiteral(" | ") +
+                           Entry(group, row).siblingAtColumn(1).data().toString();
         return entries;
     }
 };
@@ -140,22 +144,23 @@ TEST_F(Statistics, TheListedQuestionsAreTheWholeOutlinesAndOpenTheirWindows)
     Click(*document().root, 1); // the lists stay the whole outline's
     Show();
     ExpectFigures(At({1}), QStringLiteral("Quest / Castle"));
-    EXPECT_EQ(Group(0),
-              (QStringList{QStringLiteral("Quest / Forest / What now? | 4 hints"),
-                           QStringLiteral("Quest / Castle / How do I open the gate? | 3 hints"),
-                           QStringLiteral("Quest / Castle / Tower / Who lives here? | 2 hints"),
-                           QStringLiteral("Quest / Castle / Where is the key? | 1 hint")}));
-    EXPECT_EQ(Group(1), QStringList{QStringLiteral("Quest / Castle / Where is the key? | ")});
-    EXPECT_EQ(Group(2),
-              QStringList{QStringLiteral("Quest / Castle / How do I open the gate? | open, gate")});
+    EXPECT_EQ(Group(0), (QStringList{QStringLiteral("What now? | 4 hints"),
+                                     QStringLiteral("How do I open the gate? | 3 hints"),
+                                     QStringLiteral("Who lives here? | 2 hints"),
+                                     QStringLiteral("Where is the key? | 1 hint")}));
+    EXPECT_EQ(Group(1), QStringList{QStringLiteral("Where is the key? | ")});
+    EXPECT_EQ(Group(2), QStringList{QStringLiteral("How do I open the gate? | open, gate")});
+    EXPECT_EQ(Entry(0, 2).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("Quest / Castle / Tower / Who lives here?"));
+    EXPECT_EQ(Lists().index(2, 0).data().toString(), QStringLiteral("Possible spoilers (1)"));
+    QTreeView& lists = *Dock().lists();
 
     // Enter on an entry opens its question's window; on a group, nothing.
-    QTreeWidget& lists = *Dock().lists();
     const std::pair<int, Hunk*> entries[] = {{0, &At({2, 0})}, {1, &At({1, 1})}, {2, &At({1, 0})}};
     for (const auto& [group, question] : entries) {
         SCOPED_TRACE(question->title);
         Dock().Raise();
-        lists.setCurrentItem(lists.topLevelItem(group)->child(0));
+        lists.setCurrentIndex(Entry(group, 0));
         Key(Qt::Key_Return);
         ASSERT_NE(question->window(), nullptr);
         EXPECT_EQ(frame().mdiArea()->currentSubWindow()->widget(),
@@ -163,7 +168,7 @@ TEST_F(Statistics, TheListedQuestionsAreTheWholeOutlinesAndOpenTheirWindows)
     }
     const std::size_t open = OpenWindows().size();
     Dock().Raise();
-    lists.setCurrentItem(lists.topLevelItem(1));
+    lists.setCurrentIndex(Lists().index(1, 0));
     Key(Qt::Key_Return);
     EXPECT_EQ(OpenWindows().size(), open);
 }
