@@ -3,72 +3,29 @@
 #include "model/text_arena.h"
 #include "model/window_host.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace zov {
 
-static_assert(sizeof(Member) == 16);
+static_assert(sizeof(Hunk) == 96);
 
-Member::Member(std::unique_ptr<Hunk> hunk) : at_(hunk.release()), word_(kHunk) {}
-
-Member::Member(std::string_view text) : at_(nullptr), word_(kBorrowed)
+void* Hunk::operator new(std::size_t bytes, TextArena& arena)
 {
-    if (text.empty())
-        return;
-    char* own = new char[text.size()];
-    std::memcpy(own, text.data(), text.size());
-    at_ = own;
-    word_ = (static_cast<std::uint64_t>(text.size()) << kKindBits) | kOwned;
+    return arena.Allocate(bytes);
 }
 
-Member::Member(std::string_view text, TextArena& arena)
-    : at_(const_cast<char*>(arena.Store(text).data())),
-      word_((static_cast<std::uint64_t>(text.size()) << kKindBits) | kBorrowed)
+void Hunk::operator delete(Hunk* hunk, std::destroying_delete_t)
 {
-}
-
-Member& Member::operator=(Member&& other) noexcept
-{
-    if (this != &other) {
-        Release();
-        at_ = other.at_;
-        word_ = other.word_;
-        other.at_ = nullptr;
-        other.word_ = kBorrowed;
-    }
-    return *this;
-}
-
-void Member::Release()
-{
-    switch (word_ & kKindMask) {
-    case kHunk:
-        delete static_cast<Hunk*>(at_);
-        break;
-    case kOwned:
-        delete[] static_cast<char*>(at_);
-        break;
-    default:
-        break;
-    }
-    at_ = nullptr;
-    word_ = kBorrowed;
-}
-
-std::unique_ptr<Hunk> Member::TakeHunk()
-{
-    if (!IsHunk())
-        return nullptr;
-    std::unique_ptr<Hunk> taken(static_cast<Hunk*>(at_));
-    at_ = nullptr;
-    word_ = kBorrowed; // a released member holds no hunk any more
-    return taken;
+    const bool inArena = hunk->inArena_;
+    hunk->~Hunk();
+    if (!inArena)
+        ::operator delete(static_cast<void*>(hunk));
 }
 
 Hunk::Hunk(HunkKind kind) : kind_(kind)
 {
     if (facts().placeholder)
-        members_.push_back(Member(Member::Lasting{"Dummy"}));
+        members_.SharePlaceholder();
 }
 
 Hunk::~Hunk()
@@ -83,8 +40,10 @@ Hunk::~Hunk()
     // through their parent links, each to the next one waiting.
     Hunk* pending = nullptr;
     const auto wait = [&pending](Hunk& hunk) {
-        for (Member& member : hunk.members_)
-            if (Hunk* child = member.TakeHunk().release()) {
+        if (hunk.hunkCount_ == 0)
+            return;
+        for (Member* member = hunk.members_.First(); member != hunk.members_.Past(); ++member)
+            if (Hunk* child = member->TakeHunk().release()) {
                 child->parent_ = pending;
                 pending = child;
             }
@@ -191,33 +150,41 @@ Hunk& Hunk::AppendMember(std::unique_ptr<Hunk> child)
 Hunk& Hunk::InsertMember(std::size_t position, std::unique_ptr<Hunk> child)
 {
     Hunk& added = *child;
+    position = std::min(position, members_.size());
+    members_.Insert(position, Member(std::move(child)));
     added.parent_ = this;
     added.positionHint_ = static_cast<std::uint32_t>(position);
-    if (position >= members_.size())
-        members_.emplace_back(std::move(child));
-    else
-        members_.emplace(members_.begin() + static_cast<std::ptrdiff_t>(position),
-                         std::move(child));
+    ++hunkCount_;
+    return added;
+}
+
+Hunk& Hunk::AppendMember(std::unique_ptr<Hunk> child, TextArena& arena)
+{
+    Hunk& added = *child;
+    const std::size_t position = members_.size();
+    members_.PushBack(Member(std::move(child)), arena);
+    added.parent_ = this;
+    added.positionHint_ = static_cast<std::uint32_t>(position);
     ++hunkCount_;
     return added;
 }
 
 void Hunk::AppendText(std::string_view text)
 {
-    members_.emplace_back(text);
+    members_.PushBack(Member(text));
 }
 
 void Hunk::AppendText(std::string_view text, TextArena& arena)
 {
-    members_.emplace_back(text, arena);
+    members_.PushBack(Member(text, arena), arena);
 }
 
 std::unique_ptr<Hunk> Hunk::ReleaseMember(std::size_t position)
 {
     if (position >= members_.size())
         return nullptr;
-    std::unique_ptr<Hunk> taken = members_[position].TakeHunk();
-    members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(position));
+    std::unique_ptr<Hunk> taken = members_.Mutable(position).TakeHunk();
+    members_.Erase(position);
     if (taken) {
         --hunkCount_;
         taken->parent_ = nullptr;
@@ -228,20 +195,20 @@ std::unique_ptr<Hunk> Hunk::ReleaseMember(std::size_t position)
 void Hunk::ReplaceText(std::vector<std::string> lines)
 {
     // Hunks are never thrown away here; the kinds that call this hold none.
-    std::erase_if(members_, [](const Member& member) { return !member.IsHunk(); });
-    members_.reserve(members_.size() + lines.size());
+    members_.EraseText();
+    members_.Reserve(members_.size() + lines.size());
     for (const std::string& line : lines)
-        members_.emplace_back(std::string_view(line));
+        members_.PushBack(Member(std::string_view(line)));
 }
 
 std::vector<std::unique_ptr<Hunk>> Hunk::ReleaseAllMembers()
 {
     std::vector<std::unique_ptr<Hunk>> hunks;
     hunks.reserve(hunkCount_);
-    for (Member& member : members_)
-        if (std::unique_ptr<Hunk> child = member.TakeHunk())
+    for (Member* member = members_.First(); member != members_.Past(); ++member)
+        if (std::unique_ptr<Hunk> child = member->TakeHunk())
             hunks.push_back(std::move(child));
-    members_.clear();
+    members_.Clear();
     hunkCount_ = 0;
     return hunks;
 }

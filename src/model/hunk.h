@@ -4,10 +4,12 @@
 
 #include "model/hot_spot.h"
 #include "model/hunk_kind.h"
+#include "model/members.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,68 +23,12 @@ class WindowHost;
 
 class TextArena;
 
-// One item of a hunk's members: a stored line of text or an owned child hunk. A stored line
-// that ends with a backslash is a piece that continues on the next line.
-//
-// Sixteen bytes: one word points at the hunk or at the line's characters, the other says which
-// of the two it is, whether the characters are the member's own or live in the document's text
-// arena, and how many there are.
-class Member
-{
-public:
-    explicit Member(std::unique_ptr<Hunk> hunk);
-    // A line with characters of its own.
-    explicit Member(std::string_view text);
-    // A line whose characters live in the arena, which must outlive the member.
-    Member(std::string_view text, TextArena& arena);
-    Member(Member&& other) noexcept : at_(other.at_), word_(other.word_)
-    {
-        other.at_ = nullptr;
-        other.word_ = kBorrowed;
-    }
-    Member& operator=(Member&& other) noexcept;
-    Member(const Member&) = delete;
-    Member& operator=(const Member&) = delete;
-    ~Member() { Release(); }
-
-    bool IsHunk() const { return (word_ & kKindMask) == kHunk; }
-    Hunk* hunk() const { return IsHunk() ? static_cast<Hunk*>(at_) : nullptr; }
-    // Empty for a hunk.
-    std::string_view text() const
-    {
-        return IsHunk() ? std::string_view()
-                        : std::string_view(static_cast<const char*>(at_), word_ >> kKindBits);
-    }
-
-private:
-    friend class Hunk;
-    static constexpr std::uint64_t kHunk = 0;
-    static constexpr std::uint64_t kOwned = 1;    // characters of its own, from new[]
-    static constexpr std::uint64_t kBorrowed = 2; // characters in an arena, or none
-    static constexpr int kKindBits = 2;
-    static constexpr std::uint64_t kKindMask = (1u << kKindBits) - 1;
-
-    // A line whose characters last as long as the program (the placeholder).
-    struct Lasting
-    {
-        std::string_view text;
-    };
-    explicit Member(Lasting line)
-        : at_(const_cast<char*>(line.text.data())),
-          word_((static_cast<std::uint64_t>(line.text.size()) << kKindBits) | kBorrowed)
-    {
-    }
-    std::unique_ptr<Hunk> TakeHunk();
-    void Release();
-
-    void* at_;
-    std::uint64_t word_;
-};
-
-using Members = std::vector<Member>;
-
 // The base of every kind. A hunk owns its members; every member hunk's parent is the hunk that
 // holds it, and only the hunk's own calls change members, parent and window.
+//
+// A hunk lives on the heap, or in the document's arena when it was read from a file (see
+// MakeHunk): either way it is destroyed on its own, by delete, whenever its owner lets it go; the
+// memory of one in the arena comes back when the arena goes, with its outline.
 class Hunk
 {
 public:
@@ -90,6 +36,14 @@ public:
     Hunk& operator=(const Hunk&) = delete;
     // Closes the hunk's window first, then destroys the members with the whole subtree.
     virtual ~Hunk();
+
+    static void* operator new(std::size_t bytes) { return ::operator new(bytes); }
+    static void* operator new(std::size_t bytes, TextArena& arena);
+    // Deleting a hunk destroys it and gives its memory back unless the arena holds it.
+    static void operator delete(Hunk* hunk, std::destroying_delete_t);
+    // For a constructor that throws.
+    static void operator delete(void* memory) { ::operator delete(memory); }
+    static void operator delete(void*, TextArena&) {}
 
     HunkKind kind() const { return kind_; }
     const KindFacts& facts() const { return FactsOf(kind_); }
@@ -134,18 +88,21 @@ public:
     Hunk& AppendMember(std::unique_ptr<Hunk> child);
     Hunk& InsertMember(std::size_t position, std::unique_ptr<Hunk> child);
     void AppendText(std::string_view text);
+    // For the reader: the members and the line's characters grow in the arena, which must
+    // outlive the hunk.
+    Hunk& AppendMember(std::unique_ptr<Hunk> child, TextArena& arena);
     void AppendText(std::string_view text, TextArena& arena);
     // Gives back the room that members grown one by one keep in reserve.
-    void ShrinkMembers() { members_.shrink_to_fit(); }
+    void ShrinkMembers() { members_.ShrinkToFit(); }
     // Takes the member at `position` out of members: its hunk, or null for a text line.
     std::unique_ptr<Hunk> ReleaseMember(std::size_t position);
     // Replaces every member by the lines, each stored whole. Only for hunks that hold no hunks.
     void ReplaceText(std::vector<std::string> lines);
 
     std::string title;
-    bool startsHint = false;
     HotSpot hotSpot;
     std::uint32_t sourceLine = 0; // number of the header line it was read from, 0 when none
+    bool startsHint = false;
 
 protected:
     explicit Hunk(HunkKind kind);
@@ -154,14 +111,21 @@ protected:
     // For a container that owns hunks outside its members (a hint's held-back hunks).
     static void SetParent(Hunk& child, Hunk* holder) { child.parent_ = holder; }
     // Exchanges two members in place; neither leaves the hunk.
-    void SwapMembers(std::size_t a, std::size_t b) { std::swap(members_[a], members_[b]); }
+    void SwapMembers(std::size_t a, std::size_t b)
+    {
+        std::swap(members_.Mutable(a), members_.Mutable(b));
+    }
 
 private:
+    friend std::unique_ptr<Hunk> MakeHunk(HunkKind kind, TextArena& arena);
+
+    // The fields in an order that leaves no holes: every hunk of a large outline pays for them.
     HunkKind kind_;
+    bool inArena_ = false; // made by operator new in an arena
     Hunk* parent_ = nullptr;
     HunkWindow* window_ = nullptr;
     Members members_;
-    std::size_t hunkCount_ = 0;
+    std::uint32_t hunkCount_ = 0;
     // Where the hunk stood in its parent's members when last looked up: a hint, always checked.
     mutable std::uint32_t positionHint_ = 0;
 };

@@ -7,9 +7,11 @@
 
 namespace zov {
 
-// Where the text lines read from a file live: large blocks that a whole outline's lines share,
-// each line copied in once and never moved, all given back together. Lines edited later keep
-// blocks of their own.
+// Where an outline read from a file lives: the characters of its lines, and the records of its
+// hunks with their member arrays, in large blocks that the whole outline shares. Nothing stored
+// here moves or goes before the arena does; all of it is given back together, when the outline
+// it belongs to is replaced. Lines edited later, and hunks made by editing, keep memory of their
+// own.
 class TextArena
 {
 public:
@@ -21,12 +23,30 @@ public:
 
     // A copy of the text that lives as long as the arena.
     std::string_view Store(std::string_view text);
+    // Room for an object of `bytes`, aligned for any record of the outline. Throws
+    // std::bad_alloc.
+    void* Allocate(std::size_t bytes);
+    // Grows the room Allocate gave last by `more` bytes, in place, when that room still ends
+    // at `end` and its block has the bytes to spare; false otherwise.
+    bool Extend(const void* end, std::size_t more);
 
 private:
     static constexpr std::size_t kBlock = 1 << 20;
+    static constexpr std::size_t kAlign = 8; // every record of the outline needs no more
+
+    // One run of blocks, filled from the front.
+    struct Region
+    {
+        char* free = nullptr;
+        std::size_t left = 0;
+    };
+    char* Take(Region& region, std::size_t bytes);
+
     std::vector<std::unique_ptr<char[]>> blocks_;
-    char* free_ = nullptr;
-    std::size_t left_ = 0;
+    // Characters and records fill blocks of their own: a member array read line by line then
+    // stays the last record and grows in place.
+    Region characters_;
+    Region records_;
 };
 
 } // namespace zov

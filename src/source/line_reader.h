@@ -9,14 +9,18 @@
 
 namespace zov {
 
+class FileReader;
+
 // Hands out the lines of a text one by one, without their line ends: a line ends at LF, and a
 // CR right before it (or before the end of the text) is not part of the line. Lines are read
-// whole, however long. Reads from memory or, through a buffer, from a stream.
+// whole, however long. Reads from memory or, through a buffer, from a stream or a file.
 class LineReader
 {
 public:
     explicit LineReader(std::string_view text);
     explicit LineReader(std::istream& in);
+    // The file's own failures to read throw its SourceError, which names the file.
+    explicit LineReader(FileReader& file);
 
     // The next line, valid until the next call; false at the end of the text.
     // Throws SourceError when the stream fails to read.
@@ -26,8 +30,10 @@ public:
 
 private:
     void Refill();
+    std::size_t ReadMore(char* into, std::size_t room);
 
     std::istream* in_ = nullptr;
+    FileReader* file_ = nullptr;
     std::vector<char> buffer_;
     std::string_view data_; // what is not handed out yet
     bool atEnd_ = false;

@@ -111,7 +111,8 @@ class SourceReader
 public:
     SourceReader(Document& document, LineReader& lines, SubjectHunk& target, bool wholeDocument,
                  const std::vector<std::size_t>* ownTop = nullptr)
-        : document_(document), lines_(lines), wholeDocument_(wholeDocument), ownTop_(ownTop)
+        : document_(document), lines_(lines), target_(target), wholeDocument_(wholeDocument),
+          ownTop_(ownTop)
     {
         levelParents_.fill(&target);
     }
@@ -138,7 +139,8 @@ private:
         pending_ = line;
         hasPending_ = true;
     }
-    std::string TakeFixed();
+    // The content of the next line, valid until the next Take.
+    std::string_view TakeFixed();
     void ReadHeader(const SourceLine& line, SubjectHunk* parentOverride = nullptr);
     void ReadFixedPayload(Hunk& hunk);
     void AppendText(Hunk& hunk, std::string_view text);
@@ -166,6 +168,7 @@ private:
 
     Document& document_;
     LineReader& lines_;
+    SubjectHunk& target_;
     const bool wholeDocument_;
     const std::vector<std::size_t>* ownTop_;
     Hunk* lastTop_ = nullptr; // the last level-0 hunk read into the target
@@ -195,10 +198,10 @@ bool SourceReader::Take(SourceLine& line)
     return true;
 }
 
-std::string SourceReader::TakeFixed()
+std::string_view SourceReader::TakeFixed()
 {
     SourceLine line;
-    return Take(line) ? std::string(line.content) : std::string();
+    return Take(line) ? line.content : std::string_view();
 }
 
 void SourceReader::Run()
@@ -279,7 +282,7 @@ void SourceReader::ReadHeader(const SourceLine& line, SubjectHunk* parentOverrid
     const bool becomesRoot = wholeDocument_ && line.level == 0;
     SubjectHunk* parent =
         becomesRoot ? nullptr : (parentOverride ? parentOverride : ParentFor(line.level));
-    std::unique_ptr<Hunk> owned = MakeHunk(kind);
+    std::unique_ptr<Hunk> owned = MakeHunk(kind, document_.texts);
     Hunk& hunk = *owned;
     hunk.startsHint = startsHint;
     hunk.title = title;
@@ -298,7 +301,13 @@ void SourceReader::ReadHeader(const SourceLine& line, SubjectHunk* parentOverrid
                 if (entry == replaced)
                     entry = container;
     } else {
-        parent->AppendListed(std::move(owned));
+        // The hunks made here have no window and no listing yet: their members grow in the
+        // arena. The hunk read into tells its window, and so does a hint right under it, whose
+        // entry there shows whether it is nested.
+        if (parent == &target_ || parent->parent() == &target_)
+            parent->AppendListed(std::move(owned));
+        else
+            parent->AppendMember(std::move(owned), document_.texts);
         if (line.level == 0)
             lastTop_ = &hunk;
     }
@@ -316,7 +325,7 @@ void SourceReader::ReadHeader(const SourceLine& line, SubjectHunk* parentOverrid
 void SourceReader::ReadFixedPayload(Hunk& hunk)
 {
     if (auto* text = hunk_cast<TextHunk>(&hunk)) {
-        const std::string flags = TakeFixed();
+        const std::string_view flags = TakeFixed();
         text->monospaced = Digit(flags, 0);
         text->wordWrapped = Digit(flags, 2);
     } else if (auto* picture = hunk_cast<HyperPngHunk>(&hunk)) {
@@ -326,7 +335,7 @@ void SourceReader::ReadFixedPayload(Hunk& hunk)
     } else if (auto* sound = hunk_cast<SoundHunk>(&hunk)) {
         sound->soundFile = TakeFixed();
     } else if (auto* overlay = hunk_cast<OverlayHunk>(&hunk)) {
-        const std::string numbers = TakeFixed();
+        const std::string_view numbers = TakeFixed();
         std::size_t at = 0;
         overlay->targetX = FreeNumber(numbers, at);
         overlay->targetY = FreeNumber(numbers, at);
@@ -429,13 +438,11 @@ void ReadInsert(Document& document, SubjectHunk& target, LineReader& lines,
 
 void ReadDocumentFile(Document& document, const std::string& path)
 {
-    const FileBytes bytes = ReadWholeFile(path);
-    try {
-        LineReader lines(bytes.view());
-        ReadDocument(document, lines);
-    } catch (const SourceError& error) {
-        throw SourceError(CannotReadText(path, error.what()));
-    }
+    // Opened and looked at before the outline is replaced; then read piece by piece, only the
+    // lines' text kept, in the document's arena.
+    FileReader file(path);
+    LineReader lines(file);
+    ReadDocument(document, lines);
 }
 
 } // namespace zov

@@ -1,0 +1,283 @@
+#include "model/members.h"
+
+#include "model/hunk.h"
+#include "model/text_arena.h"
+
+#include <cstring>
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+namespace zov {
+
+static_assert(sizeof(Member) == 16);
+static_assert(sizeof(Members) == 16);
+
+Member::Member(std::unique_ptr<Hunk> hunk) : at_(hunk.release()), word_(kHunk) {}
+
+Member::Member(std::string_view text) : at_(nullptr), word_(kBorrowed)
+{
+    if (text.empty())
+        return;
+    char* own = new char[text.size()];
+    std::memcpy(own, text.data(), text.size());
+    at_ = own;
+    word_ = (static_cast<std::uint64_t>(text.size()) << kKindBits) | kOwned;
+}
+
+Member::Member(std::string_view text, TextArena& arena)
+    : at_(const_cast<char*>(arena.Store(text).data())),
+      word_((static_cast<std::uint64_t>(text.size()) << kKindBits) | kBorrowed)
+{
+}
+
+Member& Member::operator=(Member&& other) noexcept
+{
+    if (this != &other) {
+        Release();
+        at_ = other.at_;
+        word_ = other.word_;
+        other.at_ = nullptr;
+        other.word_ = kBorrowed;
+    }
+    return *this;
+}
+
+void Member::Release()
+{
+    switch (word_ & kKindMask) {
+    case kHunk:
+        delete static_cast<Hunk*>(at_);
+        break;
+    case kOwned:
+        delete[] static_cast<char*>(at_);
+        break;
+    default:
+        break;
+    }
+    at_ = nullptr;
+    word_ = kBorrowed;
+}
+
+std::unique_ptr<Hunk> Member::TakeHunk()
+{
+    if (!IsHunk())
+        return nullptr;
+    std::unique_ptr<Hunk> taken(static_cast<Hunk*>(at_));
+    at_ = nullptr;
+    word_ = kBorrowed; // a released member holds no hunk any more
+    return taken;
+}
+
+namespace {
+
+constexpr std::size_t kMostRoom = (std::size_t{1} << 30) - 1;
+
+Member* HeapArray(std::size_t room)
+{
+    if (room > kMostRoom)
+        throw std::bad_alloc();
+    return static_cast<Member*>(::operator new(room * sizeof(Member)));
+}
+
+// The next room for an array that is full.
+std::size_t Grown(std::size_t room)
+{
+    return room < 4 ? 4 : room * 2;
+}
+
+} // namespace
+
+Members::~Members()
+{
+    if (storage() == Storage::Shared)
+        return;
+    for (Member* at = First(); at != Past(); ++at)
+        at->~Member();
+    if (storage() == Storage::Heap)
+        ::operator delete(data_);
+}
+
+const Member& Members::at(std::size_t index) const
+{
+    if (index >= size_)
+        throw std::out_of_range("member index out of range");
+    return data_[index];
+}
+
+void Members::SetRoom(std::size_t room, Storage storage)
+{
+    room_ =
+        static_cast<std::uint32_t>(room) | (static_cast<std::uint32_t>(storage) << kStorageShift);
+}
+
+// The array given up: a heap array goes back, an arena's stays until the arena goes, the shared
+// one is never touched. Its members must have been moved out or destroyed.
+void Members::Abandon()
+{
+    if (storage() == Storage::Heap)
+        ::operator delete(data_);
+    data_ = nullptr;
+    size_ = 0;
+    SetRoom(0, Storage::Heap);
+}
+
+void Members::MoveTo(std::size_t room)
+{
+    Member* moved = HeapArray(room);
+    const std::size_t count = size_;
+    if (storage() == Storage::Shared) {
+        // The shared lines borrow characters that last for ever: copies of the words will do.
+        for (std::size_t i = 0; i < count; ++i)
+            ::new (moved + i) Member(Member::Lasting{data_[i].text()});
+    } else {
+        for (std::size_t i = 0; i < count; ++i) {
+            ::new (moved + i) Member(std::move(data_[i]));
+            data_[i].~Member();
+        }
+    }
+    Abandon();
+    data_ = moved;
+    size_ = static_cast<std::uint32_t>(count);
+    SetRoom(room, Storage::Heap);
+}
+
+void Members::Unshare()
+{
+    if (storage() == Storage::Shared)
+        MoveTo(size_ < 4 ? 4 : size_);
+}
+
+void Members::PushBack(Member member)
+{
+    if (storage() == Storage::Shared || size_ == room())
+        MoveTo(Grown(size_));
+    ::new (data_ + size_) Member(std::move(member));
+    ++size_;
+}
+
+void Members::PushBack(Member member, TextArena& arena)
+{
+    if (storage() == Storage::Shared)
+        Unshare();
+    if (size_ == room()) {
+        if (storage() == Storage::Arena && arena.Extend(data_ + room(), sizeof(Member))) {
+            SetRoom(room() + 1, Storage::Arena);
+        } else {
+            // Read line by line, an array grows one member at a time while it is the last
+            // record; an array that something was stored behind doubles elsewhere.
+            const std::size_t room = size_ == 0 ? 1 : Grown(size_);
+            if (room > kMostRoom)
+                throw std::bad_alloc();
+            auto* moved = static_cast<Member*>(arena.Allocate(room * sizeof(Member)));
+            for (std::size_t i = 0; i < size_; ++i) {
+                ::new (moved + i) Member(std::move(data_[i]));
+                data_[i].~Member();
+            }
+            const std::uint32_t count = size_;
+            Abandon();
+            data_ = moved;
+            size_ = count;
+            SetRoom(room, Storage::Arena);
+        }
+    }
+    ::new (data_ + size_) Member(std::move(member));
+    ++size_;
+}
+
+void Members::Insert(std::size_t position, Member member)
+{
+    if (position >= size_) {
+        PushBack(std::move(member));
+        return;
+    }
+    if (storage() == Storage::Shared || size_ == room())
+        MoveTo(Grown(size_));
+    // Shift the tail up by one, from the back.
+    ::new (data_ + size_) Member(std::move(data_[size_ - 1]));
+    for (std::size_t i = size_ - 1; i > position; --i)
+        data_[i] = std::move(data_[i - 1]);
+    data_[position] = std::move(member);
+    ++size_;
+}
+
+void Members::Erase(std::size_t position)
+{
+    if (position >= size_)
+        return;
+    Unshare();
+    for (std::size_t i = position; i + 1 < size_; ++i)
+        data_[i] = std::move(data_[i + 1]);
+    data_[size_ - 1].~Member();
+    --size_;
+}
+
+void Members::EraseText()
+{
+    if (storage() == Storage::Shared) {
+        Abandon(); // the shared array holds lines only
+        return;
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < size_; ++i) {
+        if (!data_[i].IsHunk())
+            continue;
+        if (kept != i)
+            data_[kept] = std::move(data_[i]);
+        ++kept;
+    }
+    for (std::size_t i = kept; i < size_; ++i)
+        data_[i].~Member();
+    size_ = static_cast<std::uint32_t>(kept);
+}
+
+void Members::Clear()
+{
+    if (storage() != Storage::Shared)
+        for (Member* at = First(); at != Past(); ++at)
+            at->~Member();
+    Abandon();
+}
+
+void Members::Reserve(std::size_t room)
+{
+    if (storage() == Storage::Shared || room > this->room())
+        MoveTo(room > size_ ? room : size_);
+}
+
+void Members::ShrinkToFit()
+{
+    // Only a heap array gives room back; an arena's room is the arena's.
+    if (storage() != Storage::Heap || size_ == room())
+        return;
+    if (size_ == 0) {
+        Abandon();
+        return;
+    }
+    MoveTo(size_);
+}
+
+// The placeholder line that the kinds without text of their own hold, made before anything runs
+// and never destroyed: hunks that the system takes back at exit may still hold it.
+struct PlaceholderLine
+{
+    union {
+        Member line;
+    };
+    constexpr PlaceholderLine() : line(Member::Lasting{"Dummy"}) {}
+    ~PlaceholderLine() {}
+};
+
+namespace {
+constinit PlaceholderLine gPlaceholder;
+}
+
+void Members::SharePlaceholder()
+{
+    Clear();
+    data_ = &gPlaceholder.line;
+    size_ = 1;
+    SetRoom(0, Storage::Shared);
+}
+
+} // namespace zov
