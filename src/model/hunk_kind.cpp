@@ -77,27 +77,36 @@ constexpr bool InEnumOrder()
 }
 static_assert(InEnumOrder());
 
+// Four letters as one number, the first in the highest byte.
+constexpr std::uint32_t Packed(std::string_view code)
+{
+    std::uint32_t packed = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        packed = packed << 8 | static_cast<unsigned char>(code[i]);
+    return packed;
+}
+
 struct CodeEntry
 {
-    std::string_view code;
+    std::uint32_t code;
     HunkKind kind;
 };
 
 // The reader's table: "----" at index 0 never matches, NEST reads as a hint.
 constexpr std::array<CodeEntry, 13> kCodes{{
-    {"SUBJ", HunkKind::Subject},
-    {"COMM", HunkKind::Comment},
-    {"CRED", HunkKind::Credit},
-    {"HINT", HunkKind::Hint},
-    {"GIFA", HunkKind::Gifa},
-    {"BLAN", HunkKind::Blank},
-    {"HYPE", HunkKind::HyperPng},
-    {"LINK", HunkKind::Link},
-    {"OVER", HunkKind::Overlay},
-    {"NEST", HunkKind::Hint},
-    {"SOUN", HunkKind::Sound},
-    {"TEXT", HunkKind::Text},
-    {"INFO", HunkKind::Info},
+    {Packed("SUBJ"), HunkKind::Subject},
+    {Packed("COMM"), HunkKind::Comment},
+    {Packed("CRED"), HunkKind::Credit},
+    {Packed("HINT"), HunkKind::Hint},
+    {Packed("GIFA"), HunkKind::Gifa},
+    {Packed("BLAN"), HunkKind::Blank},
+    {Packed("HYPE"), HunkKind::HyperPng},
+    {Packed("LINK"), HunkKind::Link},
+    {Packed("OVER"), HunkKind::Overlay},
+    {Packed("NEST"), HunkKind::Hint},
+    {Packed("SOUN"), HunkKind::Sound},
+    {Packed("TEXT"), HunkKind::Text},
+    {Packed("INFO"), HunkKind::Info},
 }};
 
 char Upper(char c)
@@ -116,11 +125,10 @@ bool MatchKindCode(std::string_view text, HunkKind& kind)
 {
     if (text.size() < 4)
         return false;
+    const char upper[4] = {Upper(text[0]), Upper(text[1]), Upper(text[2]), Upper(text[3])};
+    const std::uint32_t code = Packed(std::string_view(upper, 4));
     for (const CodeEntry& entry : kCodes) {
-        bool same = true;
-        for (std::size_t i = 0; i < 4 && same; ++i)
-            same = Upper(text[i]) == entry.code[i];
-        if (same) {
+        if (entry.code == code) {
             kind = entry.kind;
             return true;
         }

@@ -35,7 +35,11 @@ public:
     Member& operator=(Member&& other) noexcept;
     Member(const Member&) = delete;
     Member& operator=(const Member&) = delete;
-    ~Member() { Release(); }
+    ~Member()
+    {
+        if ((word_ & kKindMask) != kBorrowed)
+            Release();
+    }
 
     bool IsHunk() const { return (word_ & kKindMask) == kHunk; }
     Hunk* hunk() const { return IsHunk() ? static_cast<Hunk*>(at_) : nullptr; }

@@ -33,7 +33,7 @@ template <class Visit> void ForEachHunk(Hunk& top, Visit visit)
         if (!child)
             continue;
         visit(*child, stack.size());
-        if (!child->members().empty())
+        if (child->HunkCount() > 0) // only hunks are visited: lines alone need no look
             stack.push_back({child, 0});
     }
 }

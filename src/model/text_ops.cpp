@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 
 namespace zov {
 namespace {
@@ -106,8 +108,22 @@ std::string CutPiece(std::string_view& text, std::size_t width)
 
 bool IsPlainAscii(std::string_view text)
 {
-    for (char c : text) {
-        const auto code = static_cast<unsigned char>(c);
+    // Eight characters at a time. A byte is plain when its top bit is clear and its low seven
+    // bits plus 96 reach 128, that is when it lies between 32 and 127; no sum carries into the
+    // next byte. The first word that is not all plain is looked at byte by byte.
+    const char* at = text.data();
+    const char* end = at + text.size();
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7Fu;
+    for (; end - at >= 8; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, 8);
+        const std::uint64_t sum = (word & kLow) + 0x6060606060606060u;
+        if ((word & kHigh) != 0 || (sum & kHigh) != kHigh)
+            break;
+    }
+    for (; at != end; ++at) {
+        const auto code = static_cast<unsigned char>(*at);
         if (code < 32 || code > 127)
             return false;
     }
@@ -150,7 +166,14 @@ int ParseLeadingInt(std::string_view text)
 
 std::string HotSpotSuffix(const HotSpot& spot)
 {
-    std::string out = " [(";
+    std::string out;
+    AppendHotSpotSuffix(out, spot);
+    return out;
+}
+
+void AppendHotSpotSuffix(std::string& out, const HotSpot& spot)
+{
+    out += " [(";
     AppendNumber(out, spot.x1);
     out += ", ";
     AppendNumber(out, spot.y1);
@@ -159,7 +182,6 @@ std::string HotSpotSuffix(const HotSpot& spot)
     out += ", ";
     AppendNumber(out, spot.y2);
     out += ")]";
-    return out;
 }
 
 std::optional<TitleSuffix> FindHotSpotSuffix(std::string_view title)
@@ -180,11 +202,14 @@ std::optional<TitleSuffix> FindHotSpotSuffix(std::string_view title)
 
 void AppendDisplayLine(std::string& out, const Hunk& hunk)
 {
-    out += hunk.KindCode();
+    // KindCode, without a string of its own: many lines are made at once (the outline printed).
+    const std::string_view name = hunk.KindName().substr(0, 4);
+    for (char c : name)
+        out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     out += ": ";
     out += hunk.title;
     if (!hunk.hotSpot.IsZero())
-        out += HotSpotSuffix(hunk.hotSpot);
+        AppendHotSpotSuffix(out, hunk.hotSpot);
 }
 
 std::string DisplayLine(const Hunk& hunk)

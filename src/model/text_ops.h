@@ -45,6 +45,8 @@ int ParseLeadingInt(std::string_view text);
 
 // " [(X1, Y1), (X2, Y2)]"
 std::string HotSpotSuffix(const HotSpot& spot);
+// The same, appended to `out`.
+void AppendHotSpotSuffix(std::string& out, const HotSpot& spot);
 
 // Finds the hot-spot suffix that ends a title: " [(" X1 "," Y1 "), (" X2 "," Y2 ")]" at the
 // very end, blanks around the numbers and punctuation optional, each number a decimal integer
