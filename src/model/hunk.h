@@ -31,7 +31,20 @@ class TextArena;
 // memory of one in the arena comes back when the arena goes, with its outline.
 class Hunk
 {
+    // The fields come in an order that leaves no holes, since every hunk of a large outline pays
+    // for them, and puts first what every walk over the outline reads: the members, how many of
+    // them are hunks, the kind, then the title.
+    Members members_;
+    std::uint32_t hunkCount_ = 0;
+    HunkKind kind_;
+    bool inArena_ = false; // made by operator new in an arena
+
 public:
+    bool startsHint = false;
+    std::string title;
+    HotSpot hotSpot;
+    std::uint32_t sourceLine = 0; // number of the header line it was read from, 0 when none
+
     Hunk(const Hunk&) = delete;
     Hunk& operator=(const Hunk&) = delete;
     // Closes the hunk's window first, then destroys the members with the whole subtree.
@@ -99,11 +112,6 @@ public:
     // Replaces every member by the lines, each stored whole. Only for hunks that hold no hunks.
     void ReplaceText(std::vector<std::string> lines);
 
-    std::string title;
-    HotSpot hotSpot;
-    std::uint32_t sourceLine = 0; // number of the header line it was read from, 0 when none
-    bool startsHint = false;
-
 protected:
     explicit Hunk(HunkKind kind);
     // The hunk's own members, for the kinds that rebuild them as a whole.
@@ -119,15 +127,10 @@ protected:
 private:
     friend std::unique_ptr<Hunk> MakeHunk(HunkKind kind, TextArena& arena);
 
-    // The fields in an order that leaves no holes: every hunk of a large outline pays for them.
-    HunkKind kind_;
-    bool inArena_ = false; // made by operator new in an arena
-    Hunk* parent_ = nullptr;
-    HunkWindow* window_ = nullptr;
-    Members members_;
-    std::uint32_t hunkCount_ = 0;
     // Where the hunk stood in its parent's members when last looked up: a hint, always checked.
     mutable std::uint32_t positionHint_ = 0;
+    Hunk* parent_ = nullptr;
+    HunkWindow* window_ = nullptr;
 };
 
 // Checked downcasts: every class derived from Hunk says which kinds it covers.
