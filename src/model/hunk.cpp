@@ -162,7 +162,7 @@ Hunk& Hunk::AppendMember(std::unique_ptr<Hunk> child, TextArena& arena)
 {
     Hunk& added = *child;
     const std::size_t position = members_.size();
-    members_.PushBack(Member(std::move(child)), arena);
+    members_.EmplaceBack(arena, std::move(child));
     added.parent_ = this;
     added.positionHint_ = static_cast<std::uint32_t>(position);
     ++hunkCount_;
@@ -172,11 +172,6 @@ Hunk& Hunk::AppendMember(std::unique_ptr<Hunk> child, TextArena& arena)
 void Hunk::AppendText(std::string_view text)
 {
     members_.PushBack(Member(text));
-}
-
-void Hunk::AppendText(std::string_view text, TextArena& arena)
-{
-    members_.PushBack(Member(text, arena), arena);
 }
 
 std::unique_ptr<Hunk> Hunk::ReleaseMember(std::size_t position)

@@ -104,7 +104,10 @@ public:
     // For the reader: the members and the line's characters grow in the arena, which must
     // outlive the hunk.
     Hunk& AppendMember(std::unique_ptr<Hunk> child, TextArena& arena);
-    void AppendText(std::string_view text, TextArena& arena);
+    void AppendText(std::string_view text, TextArena& arena)
+    {
+        members_.EmplaceBack(arena, text, arena);
+    }
     // Gives back the room that members grown one by one keep in reserve.
     void ShrinkMembers() { members_.ShrinkToFit(); }
     // Takes the member at `position` out of members: its hunk, or null for a text line.

@@ -109,11 +109,6 @@ constexpr std::array<CodeEntry, 13> kCodes{{
     {Packed("INFO"), HunkKind::Info},
 }};
 
-char Upper(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 } // namespace
 
 const KindFacts& FactsOf(HunkKind kind)
@@ -125,8 +120,9 @@ bool MatchKindCode(std::string_view text, HunkKind& kind)
 {
     if (text.size() < 4)
         return false;
-    const char upper[4] = {Upper(text[0]), Upper(text[1]), Upper(text[2]), Upper(text[3])};
-    const std::uint32_t code = Packed(std::string_view(upper, 4));
+    // Every code is four letters: clearing the bit that tells a lower-case letter from its upper
+    // case makes only the letters of either case match them.
+    const std::uint32_t code = Packed(text) & 0xDFDFDFDFu;
     for (const CodeEntry& entry : kCodes) {
         if (entry.code == code) {
             kind = entry.kind;

@@ -25,12 +25,6 @@ Member::Member(std::string_view text) : at_(nullptr), word_(kBorrowed)
     word_ = (static_cast<std::uint64_t>(text.size()) << kKindBits) | kOwned;
 }
 
-Member::Member(std::string_view text, TextArena& arena)
-    : at_(const_cast<char*>(arena.Store(text).data())),
-      word_((static_cast<std::uint64_t>(text.size()) << kKindBits) | kBorrowed)
-{
-}
-
 Member& Member::operator=(Member&& other) noexcept
 {
     if (this != &other) {
@@ -148,41 +142,36 @@ void Members::Unshare()
         MoveTo(size_ < 4 ? 4 : size_);
 }
 
-void Members::PushBack(Member member)
+void Members::Grow()
 {
-    if (storage() == Storage::Shared || size_ == room())
-        MoveTo(Grown(size_));
-    ::new (data_ + size_) Member(std::move(member));
-    ++size_;
+    MoveTo(Grown(size_));
 }
 
-void Members::PushBack(Member member, TextArena& arena)
+void Members::GrowIn(TextArena& arena)
 {
     if (storage() == Storage::Shared)
         Unshare();
-    if (size_ == room()) {
-        if (storage() == Storage::Arena && arena.Extend(data_ + room(), sizeof(Member))) {
-            SetRoom(room() + 1, Storage::Arena);
-        } else {
-            // Read line by line, an array grows one member at a time while it is the last
-            // record; an array that something was stored behind doubles elsewhere.
-            const std::size_t room = size_ == 0 ? 1 : Grown(size_);
-            if (room > kMostRoom)
-                throw std::bad_alloc();
-            auto* moved = static_cast<Member*>(arena.Allocate(room * sizeof(Member)));
-            for (std::size_t i = 0; i < size_; ++i) {
-                ::new (moved + i) Member(std::move(data_[i]));
-                data_[i].~Member();
-            }
-            const std::uint32_t count = size_;
-            Abandon();
-            data_ = moved;
-            size_ = count;
-            SetRoom(room, Storage::Arena);
-        }
+    if (size_ < room())
+        return;
+    if (storage() == Storage::Arena && arena.Extend(data_ + room(), sizeof(Member))) {
+        SetRoom(room() + 1, Storage::Arena);
+        return;
     }
-    ::new (data_ + size_) Member(std::move(member));
-    ++size_;
+    // Read line by line, an array grows one member at a time while it is the last record; an
+    // array that something was stored behind doubles elsewhere.
+    const std::size_t room = size_ == 0 ? 1 : Grown(size_);
+    if (room > kMostRoom)
+        throw std::bad_alloc();
+    auto* moved = static_cast<Member*>(arena.Allocate(room * sizeof(Member)));
+    for (std::size_t i = 0; i < size_; ++i) {
+        ::new (moved + i) Member(std::move(data_[i]));
+        data_[i].~Member();
+    }
+    const std::uint32_t count = size_;
+    Abandon();
+    data_ = moved;
+    size_ = count;
+    SetRoom(room, Storage::Arena);
 }
 
 void Members::Insert(std::size_t position, Member member)
@@ -191,8 +180,8 @@ void Members::Insert(std::size_t position, Member member)
         PushBack(std::move(member));
         return;
     }
-    if (storage() == Storage::Shared || size_ == room())
-        MoveTo(Grown(size_));
+    if (size_ == room())
+        Grow();
     // Shift the tail up by one, from the back.
     ::new (data_ + size_) Member(std::move(data_[size_ - 1]));
     for (std::size_t i = size_ - 1; i > position; --i)

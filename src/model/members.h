@@ -2,15 +2,18 @@
 
 // The items of a hunk's members, and the array that holds them.
 
+#include "model/text_arena.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string_view>
+#include <utility>
 
 namespace zov {
 
 class Hunk;
-class TextArena;
 struct PlaceholderLine;
 
 // One item of a hunk's members: a stored line of text or an owned child hunk. A stored line
@@ -26,7 +29,11 @@ public:
     // A line with characters of its own.
     explicit Member(std::string_view text);
     // A line whose characters live in the arena, which must outlive the member.
-    Member(std::string_view text, TextArena& arena);
+    Member(std::string_view text, TextArena& arena)
+        : at_(const_cast<char*>(arena.Store(text).data())),
+          word_((static_cast<std::uint64_t>(text.size()) << kKindBits) | kBorrowed)
+    {
+    }
     Member(Member&& other) noexcept : at_(other.at_), word_(other.word_)
     {
         other.at_ = nullptr;
@@ -126,9 +133,22 @@ private:
     Member* First() { return data_; }
     Member* Past() { return data_ + size_; }
 
-    void PushBack(Member member);
-    // Grows in the arena: in place while the array is the last thing the arena gave.
-    void PushBack(Member member, TextArena& arena);
+    void PushBack(Member member)
+    {
+        if (size_ == room())
+            Grow();
+        ::new (data_ + size_) Member(std::move(member));
+        ++size_;
+    }
+    // A member made of `parts` at the end; the array grows in the arena, in place while it is
+    // the last thing the arena gave.
+    template <class... Parts> void EmplaceBack(TextArena& arena, Parts&&... parts)
+    {
+        if (size_ == room())
+            GrowIn(arena);
+        ::new (data_ + size_) Member(std::forward<Parts>(parts)...);
+        ++size_;
+    }
     void Insert(std::size_t position, Member member);
     void Erase(std::size_t position);
     // Drops the text lines, keeps the hunks in order.
@@ -139,6 +159,9 @@ private:
     // Holds nothing but the placeholder line, in the one array that every such hunk shares.
     void SharePlaceholder();
 
+    // Room for one more member, on the heap or in the arena (the shared array has none).
+    void Grow();
+    void GrowIn(TextArena& arena);
     // Moves every member into an array of its own with room for `room`.
     void MoveTo(std::size_t room);
     void Abandon();

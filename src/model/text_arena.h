@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -22,10 +23,23 @@ public:
     TextArena& operator=(TextArena&&) noexcept = default;
 
     // A copy of the text that lives as long as the arena.
-    std::string_view Store(std::string_view text);
+    std::string_view Store(std::string_view text)
+    {
+        if (text.empty())
+            return {};
+        char* at = Take(characters_, text.size());
+        std::memcpy(at, text.data(), text.size());
+        return {at, text.size()};
+    }
     // Room for an object of `bytes`, aligned for any record of the outline. Throws
     // std::bad_alloc.
-    void* Allocate(std::size_t bytes);
+    void* Allocate(std::size_t bytes)
+    {
+        // Blocks come from new[], aligned for any object; every record keeps the next one
+        // aligned.
+        const std::size_t rounded = (bytes + kAlign - 1) & ~(kAlign - 1);
+        return Take(records_, rounded == 0 ? kAlign : rounded);
+    }
     // Grows the room Allocate gave last by `more` bytes, in place, when that room still ends
     // at `end` and its block has the bytes to spare; false otherwise.
     bool Extend(const void* end, std::size_t more);
@@ -40,7 +54,16 @@ private:
         char* free = nullptr;
         std::size_t left = 0;
     };
-    char* Take(Region& region, std::size_t bytes);
+    char* Take(Region& region, std::size_t bytes)
+    {
+        if (bytes > region.left)
+            return TakeNewBlock(region, bytes);
+        char* at = region.free;
+        region.free += bytes;
+        region.left -= bytes;
+        return at;
+    }
+    char* TakeNewBlock(Region& region, std::size_t bytes);
 
     std::vector<std::unique_ptr<char[]>> blocks_;
     // Characters and records fill blocks of their own: a member array read line by line then

@@ -186,6 +186,9 @@ void AppendHotSpotSuffix(std::string& out, const HotSpot& spot)
 
 std::optional<TitleSuffix> FindHotSpotSuffix(std::string_view title)
 {
+    // Most titles have none: they do not end as one must.
+    if (!title.ends_with(']'))
+        return std::nullopt;
     const std::size_t start = title.rfind(" [(");
     if (start == std::string_view::npos)
         return std::nullopt;

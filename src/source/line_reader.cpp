@@ -44,24 +44,22 @@ void LineReader::Refill()
     data_ = std::string_view(buffer_.data(), kept + got);
 }
 
-bool LineReader::Next(std::string_view& line)
+// The rest of the text holds no line end: more is read, or the rest is the last line.
+bool LineReader::NextFromMore(std::string_view& line)
 {
-    std::size_t end = data_.find('\n');
+    std::size_t end = std::string_view::npos;
     while (end == std::string_view::npos && !atEnd_) {
         const std::size_t searched = data_.size();
         Refill();
         end = data_.find('\n', searched);
     }
-    if (end == std::string_view::npos) {
-        if (data_.empty())
-            return false;
-        end = data_.size();
+    if (end != std::string_view::npos) {
+        Hand(line, end, end + 1);
+        return true;
     }
-    line = data_.substr(0, end);
-    data_.remove_prefix(end < data_.size() ? end + 1 : end);
-    if (line.ends_with('\r'))
-        line.remove_suffix(1);
-    ++lineNumber_;
+    if (data_.empty())
+        return false;
+    Hand(line, data_.size(), data_.size());
     return true;
 }
 

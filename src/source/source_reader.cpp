@@ -7,6 +7,7 @@
 #include "source/whole_file.h"
 
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -51,11 +52,29 @@ struct SourceLine
     }
 };
 
+// How many blanks the text begins with, looked at eight characters at a time.
+std::size_t LeadingBlanks(std::string_view text)
+{
+    constexpr std::uint64_t kBlanks = 0x2020202020202020u;
+    std::size_t count = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; text.size() - count >= 8; count += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + count, 8);
+            // The first character that is no blank is the lowest byte left over.
+            if (const std::uint64_t other = word ^ kBlanks)
+                return count + static_cast<std::size_t>(std::countr_zero(other) / 8);
+        }
+    }
+    while (count < text.size() && text[count] == ' ')
+        ++count;
+    return count;
+}
+
 SourceLine Split(std::string_view raw, std::uint32_t number)
 {
-    std::size_t at = 0;
-    while (at + 1 < raw.size() && raw[at] == ' ' && raw[at + 1] == ' ')
-        at += 2;
+    // Pairs of blanks make the level; an odd blank is the content's.
+    const std::size_t at = LeadingBlanks(raw) / 2 * 2;
     SourceLine line;
     line.level = at / 2;
     line.content = raw.substr(at);
