@@ -109,7 +109,7 @@ void Members::SetRoom(std::size_t room, Storage storage)
 // one is never touched. Its members must have been moved out or destroyed.
 void Members::Abandon()
 {
-    if (storage() == Storage::Heap)
+    if (storage() == Storage::Heap && data_)
         ::operator delete(data_);
     data_ = nullptr;
     size_ = 0;

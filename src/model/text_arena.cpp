@@ -16,14 +16,4 @@ char* TextArena::TakeNewBlock(Region& region, std::size_t bytes)
     return block;
 }
 
-bool TextArena::Extend(const void* end, std::size_t more)
-{
-    const std::size_t rounded = (more + kAlign - 1) & ~(kAlign - 1);
-    if (end != records_.free || rounded > records_.left)
-        return false;
-    records_.free += rounded;
-    records_.left -= rounded;
-    return true;
-}
-
 } // namespace zov

@@ -42,7 +42,15 @@ public:
     }
     // Grows the room Allocate gave last by `more` bytes, in place, when that room still ends
     // at `end` and its block has the bytes to spare; false otherwise.
-    bool Extend(const void* end, std::size_t more);
+    bool Extend(const void* end, std::size_t more)
+    {
+        const std::size_t rounded = (more + kAlign - 1) & ~(kAlign - 1);
+        if (end != records_.free || rounded > records_.left)
+            return false;
+        records_.free += rounded;
+        records_.left -= rounded;
+        return true;
+    }
 
 private:
     static constexpr std::size_t kBlock = 1 << 20;

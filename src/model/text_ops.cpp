@@ -51,22 +51,22 @@ struct Cursor
         }
         return false;
     }
+    // A decimal integer with an optional minus sign, within the 16-bit range.
     bool Number(std::int16_t& value)
     {
         SkipBlanks();
-        const std::size_t start = at;
-        if (at < text.size() && text[at] == '-')
+        const bool negative = at < text.size() && text[at] == '-';
+        if (negative)
             ++at;
         const std::size_t digits = at;
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
-            ++at;
+        long magnitude = 0;
+        for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+            if (magnitude <= 32768) // past it the number is out of range whatever follows
+                magnitude = magnitude * 10 + (text[at] - '0');
         if (at == digits)
             return false;
-        int parsed = 0;
-        const char* first = text.data() + start;
-        const char* last = text.data() + at;
-        auto [end, error] = std::from_chars(first, last, parsed);
-        if (error != std::errc() || end != last || parsed < INT16_MIN || parsed > INT16_MAX)
+        const long parsed = negative ? -magnitude : magnitude;
+        if (parsed < INT16_MIN || parsed > INT16_MAX)
             return false;
         value = static_cast<std::int16_t>(parsed);
         return true;
