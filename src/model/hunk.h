@@ -110,6 +110,8 @@ public:
     }
     // Gives back the room that members grown one by one keep in reserve.
     void ShrinkMembers() { members_.ShrinkToFit(); }
+    // The same for members grown in the arena: the room goes back when nothing came after it.
+    void ShrinkMembers(TextArena& arena) { members_.ShrinkIn(arena); }
     // Takes the member at `position` out of members: its hunk, or null for a text line.
     std::unique_ptr<Hunk> ReleaseMember(std::size_t position);
     // Replaces every member by the lines, each stored whole. Only for hunks that hold no hunks.

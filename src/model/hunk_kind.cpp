@@ -86,29 +86,6 @@ constexpr std::uint32_t Packed(std::string_view code)
     return packed;
 }
 
-struct CodeEntry
-{
-    std::uint32_t code;
-    HunkKind kind;
-};
-
-// The reader's table: "----" at index 0 never matches, NEST reads as a hint.
-constexpr std::array<CodeEntry, 13> kCodes{{
-    {Packed("SUBJ"), HunkKind::Subject},
-    {Packed("COMM"), HunkKind::Comment},
-    {Packed("CRED"), HunkKind::Credit},
-    {Packed("HINT"), HunkKind::Hint},
-    {Packed("GIFA"), HunkKind::Gifa},
-    {Packed("BLAN"), HunkKind::Blank},
-    {Packed("HYPE"), HunkKind::HyperPng},
-    {Packed("LINK"), HunkKind::Link},
-    {Packed("OVER"), HunkKind::Overlay},
-    {Packed("NEST"), HunkKind::Hint},
-    {Packed("SOUN"), HunkKind::Sound},
-    {Packed("TEXT"), HunkKind::Text},
-    {Packed("INFO"), HunkKind::Info},
-}};
-
 } // namespace
 
 const KindFacts& FactsOf(HunkKind kind)
@@ -121,15 +98,48 @@ bool MatchKindCode(std::string_view text, HunkKind& kind)
     if (text.size() < 4)
         return false;
     // Every code is four letters: clearing the bit that tells a lower-case letter from its upper
-    // case makes only the letters of either case match them.
-    const std::uint32_t code = Packed(text) & 0xDFDFDFDFu;
-    for (const CodeEntry& entry : kCodes) {
-        if (entry.code == code) {
-            kind = entry.kind;
-            return true;
-        }
+    // case makes only the letters of either case match them. NEST reads as a hint.
+    switch (Packed(text) & 0xDFDFDFDFu) {
+    case Packed("SUBJ"):
+        kind = HunkKind::Subject;
+        return true;
+    case Packed("COMM"):
+        kind = HunkKind::Comment;
+        return true;
+    case Packed("CRED"):
+        kind = HunkKind::Credit;
+        return true;
+    case Packed("HINT"):
+    case Packed("NEST"):
+        kind = HunkKind::Hint;
+        return true;
+    case Packed("GIFA"):
+        kind = HunkKind::Gifa;
+        return true;
+    case Packed("BLAN"):
+        kind = HunkKind::Blank;
+        return true;
+    case Packed("HYPE"):
+        kind = HunkKind::HyperPng;
+        return true;
+    case Packed("LINK"):
+        kind = HunkKind::Link;
+        return true;
+    case Packed("OVER"):
+        kind = HunkKind::Overlay;
+        return true;
+    case Packed("SOUN"):
+        kind = HunkKind::Sound;
+        return true;
+    case Packed("TEXT"):
+        kind = HunkKind::Text;
+        return true;
+    case Packed("INFO"):
+        kind = HunkKind::Info;
+        return true;
+    default:
+        return false;
     }
-    return false;
 }
 
 } // namespace zov

@@ -153,15 +153,17 @@ void Members::GrowIn(TextArena& arena)
         Unshare();
     if (size_ < room())
         return;
-    if (storage() == Storage::Arena && arena.Extend(data_ + room(), sizeof(Member))) {
-        SetRoom(room() + 1, Storage::Arena);
-        return;
-    }
-    // Read line by line, an array grows one member at a time while it is the last record; an
-    // array that something was stored behind doubles elsewhere.
-    const std::size_t room = size_ == 0 ? 1 : Grown(size_);
+    // Read line by line, an array stays the last record the arena gave and doubles in place; an
+    // array that something was stored behind doubles elsewhere. The reader gives back what an
+    // array did not need when its payload ends.
+    const std::size_t room = size_ < 4 ? 4 : 2 * size_;
     if (room > kMostRoom)
         throw std::bad_alloc();
+    if (storage() == Storage::Arena &&
+        arena.Extend(data_ + this->room(), (room - this->room()) * sizeof(Member))) {
+        SetRoom(room, Storage::Arena);
+        return;
+    }
     auto* moved = static_cast<Member*>(arena.Allocate(room * sizeof(Member)));
     for (std::size_t i = 0; i < size_; ++i) {
         ::new (moved + i) Member(std::move(data_[i]));
@@ -172,6 +174,14 @@ void Members::GrowIn(TextArena& arena)
     data_ = moved;
     size_ = count;
     SetRoom(room, Storage::Arena);
+}
+
+void Members::ShrinkIn(TextArena& arena)
+{
+    if (storage() != Storage::Arena)
+        ShrinkToFit();
+    else if (arena.GiveBack(data_ + room(), (room() - size_) * sizeof(Member)))
+        SetRoom(size_, Storage::Arena);
 }
 
 void Members::Insert(std::size_t position, Member member)

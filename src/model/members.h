@@ -156,6 +156,9 @@ private:
     void Clear();
     void Reserve(std::size_t room);
     void ShrinkToFit();
+    // Gives the arena back the room past the last member, when nothing was stored behind it (a
+    // heap array shrinks to fit).
+    void ShrinkIn(TextArena& arena);
     // Holds nothing but the placeholder line, in the one array that every such hunk shares.
     void SharePlaceholder();
 

@@ -40,6 +40,16 @@ public:
         const std::size_t rounded = (bytes + kAlign - 1) & ~(kAlign - 1);
         return Take(records_, rounded == 0 ? kAlign : rounded);
     }
+    // Gives back the last `bytes` of the room Allocate gave last, when that room still ends at
+    // `end`; false otherwise.
+    bool GiveBack(const void* end, std::size_t bytes)
+    {
+        if (end != records_.free)
+            return false;
+        records_.free -= bytes;
+        records_.left += bytes;
+        return true;
+    }
     // Grows the room Allocate gave last by `more` bytes, in place, when that room still ends
     // at `end` and its block has the bytes to spare; false otherwise.
     bool Extend(const void* end, std::size_t more)

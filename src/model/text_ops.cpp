@@ -189,9 +189,14 @@ std::optional<TitleSuffix> FindHotSpotSuffix(std::string_view title)
     // Most titles have none: they do not end as one must.
     if (!title.ends_with(']'))
         return std::nullopt;
-    const std::size_t start = title.rfind(" [(");
-    if (start == std::string_view::npos)
+    // The last " [(", looked for from the end one character at a time.
+    std::size_t start = title.size();
+    while (start >= 3 &&
+           !(title[start - 1] == '(' && title[start - 2] == '[' && title[start - 3] == ' '))
+        --start;
+    if (start < 3)
         return std::nullopt;
+    start -= 3;
     Cursor cursor{title, start + 3};
     HotSpot spot;
     const bool shaped = cursor.Number(spot.x1) && cursor.Expect(',') && cursor.Number(spot.y1) &&

@@ -166,7 +166,11 @@ private:
     // The innermost payload is over: its members take no more room than they need.
     void EndPayload()
     {
-        frames_.back().hunk->ShrinkMembers();
+        Hunk& hunk = *frames_.back().hunk;
+        if (&hunk == document_.infoHunk.get())
+            hunk.ShrinkMembers();
+        else
+            hunk.ShrinkMembers(document_.texts);
         frames_.pop_back();
     }
     void AddPathEntry(LinkPath& path, std::string_view content);
