@@ -208,16 +208,45 @@ std::optional<TitleSuffix> FindHotSpotSuffix(std::string_view title)
     return TitleSuffix{spot, start};
 }
 
-void AppendDisplayLine(std::string& out, const Hunk& hunk)
+std::size_t DisplayLineRoom(const Hunk& hunk)
+{
+    // The code, ": ", the title and the widest suffix: " [(" "-32768" ", " ... ")]".
+    return 4 + 2 + hunk.title.size() + 3 + 4 * 6 + 2 + 4 + 2 + 2;
+}
+
+char* WriteDisplayLine(char* at, const Hunk& hunk)
 {
     // KindCode, without a string of its own: many lines are made at once (the outline printed).
-    const std::string_view name = hunk.KindName().substr(0, 4);
-    for (char c : name)
-        out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    out += ": ";
-    out += hunk.title;
-    if (!hunk.hotSpot.IsZero())
-        AppendHotSpotSuffix(out, hunk.hotSpot);
+    for (char c : hunk.KindName().substr(0, 4))
+        *at++ = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    *at++ = ':';
+    *at++ = ' ';
+    std::memcpy(at, hunk.title.data(), hunk.title.size());
+    at += hunk.title.size();
+    if (hunk.hotSpot.IsZero())
+        return at;
+    const auto put = [&at](std::string_view text) {
+        std::memcpy(at, text.data(), text.size());
+        at += text.size();
+    };
+    const auto number = [&at](int value) { at = std::to_chars(at, at + 6, value).ptr; };
+    put(" [(");
+    number(hunk.hotSpot.x1);
+    put(", ");
+    number(hunk.hotSpot.y1);
+    put("), (");
+    number(hunk.hotSpot.x2);
+    put(", ");
+    number(hunk.hotSpot.y2);
+    put(")]");
+    return at;
+}
+
+void AppendDisplayLine(std::string& out, const Hunk& hunk)
+{
+    const std::size_t start = out.size();
+    out.resize(start + DisplayLineRoom(hunk));
+    out.resize(static_cast<std::size_t>(WriteDisplayLine(out.data() + start, hunk) - out.data()));
 }
 
 std::string DisplayLine(const Hunk& hunk)

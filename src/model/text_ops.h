@@ -64,5 +64,8 @@ std::optional<TitleSuffix> FindHotSpotSuffix(std::string_view title);
 std::string DisplayLine(const Hunk& hunk);
 // The same line, appended to `out`.
 void AppendDisplayLine(std::string& out, const Hunk& hunk);
+// The same line written at `at`, where DisplayLineRoom characters fit; returns where it ends.
+std::size_t DisplayLineRoom(const Hunk& hunk);
+char* WriteDisplayLine(char* at, const Hunk& hunk);
 
 } // namespace zov
