@@ -158,17 +158,6 @@ Hunk& Hunk::InsertMember(std::size_t position, std::unique_ptr<Hunk> child)
     return added;
 }
 
-Hunk& Hunk::AppendMember(std::unique_ptr<Hunk> child, TextArena& arena)
-{
-    Hunk& added = *child;
-    const std::size_t position = members_.size();
-    members_.EmplaceBack(arena, std::move(child));
-    added.parent_ = this;
-    added.positionHint_ = static_cast<std::uint32_t>(position);
-    ++hunkCount_;
-    return added;
-}
-
 void Hunk::AppendText(std::string_view text)
 {
     members_.PushBack(Member(text));

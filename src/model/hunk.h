@@ -103,10 +103,24 @@ public:
     void AppendText(std::string_view text);
     // For the reader: the members and the line's characters grow in the arena, which must
     // outlive the hunk.
-    Hunk& AppendMember(std::unique_ptr<Hunk> child, TextArena& arena);
+    Hunk& AppendMember(std::unique_ptr<Hunk> child, TextArena& arena)
+    {
+        Hunk& added = *child;
+        const auto position = static_cast<std::uint32_t>(members_.size());
+        members_.EmplaceBack(arena, std::move(child));
+        added.parent_ = this;
+        added.positionHint_ = position;
+        ++hunkCount_;
+        return added;
+    }
     void AppendText(std::string_view text, TextArena& arena)
     {
         members_.EmplaceBack(arena, text, arena);
+    }
+    // The text with `last` behind it: a piece cut from a longer line, with its backslash.
+    void AppendText(std::string_view text, char last, TextArena& arena)
+    {
+        members_.EmplaceBack(arena, text, last, arena);
     }
     // Gives back the room that members grown one by one keep in reserve.
     void ShrinkMembers() { members_.ShrinkToFit(); }

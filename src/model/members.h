@@ -29,9 +29,10 @@ public:
     // A line with characters of its own.
     explicit Member(std::string_view text);
     // A line whose characters live in the arena, which must outlive the member.
-    Member(std::string_view text, TextArena& arena)
-        : at_(const_cast<char*>(arena.Store(text).data())),
-          word_((static_cast<std::uint64_t>(text.size()) << kKindBits) | kBorrowed)
+    Member(std::string_view text, TextArena& arena) : Member(Lasting{arena.Store(text)}) {}
+    // The same for the text with `last` behind it.
+    Member(std::string_view text, char last, TextArena& arena)
+        : Member(Lasting{arena.Store(text, last)})
     {
     }
     Member(Member&& other) noexcept : at_(other.at_), word_(other.word_)
@@ -67,7 +68,7 @@ private:
     static constexpr int kKindBits = 2;
     static constexpr std::uint64_t kKindMask = (1u << kKindBits) - 1;
 
-    // A line whose characters last as long as the program (the placeholder).
+    // A line that borrows characters which outlive it: the placeholder's, or the arena's.
     struct Lasting
     {
         std::string_view text;

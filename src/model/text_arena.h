@@ -31,6 +31,14 @@ public:
         std::memcpy(at, text.data(), text.size());
         return {at, text.size()};
     }
+    // A copy of the text with `last` behind it (a piece cut from a longer line and its mark).
+    std::string_view Store(std::string_view text, char last)
+    {
+        char* at = Take(characters_, text.size() + 1);
+        std::memcpy(at, text.data(), text.size());
+        at[text.size()] = last;
+        return {at, text.size() + 1};
+    }
     // Room for an object of `bytes`, aligned for any record of the outline. Throws
     // std::bad_alloc.
     void* Allocate(std::size_t bytes)

@@ -201,7 +201,6 @@ private:
     std::vector<Frame> frames_; // the payloads being read, innermost last
     std::vector<LinkPath> pendingLinks_;
     std::vector<std::unique_ptr<Hunk>> replacedRoots_; // alive until the read is over
-    std::string scratch_;                              // a piece being cut
 };
 
 bool SourceReader::Take(SourceLine& line)
@@ -369,26 +368,29 @@ void SourceReader::ReadFixedPayload(Hunk& hunk)
 void SourceReader::AppendText(Hunk& hunk, std::string_view text)
 {
     // The info hunk outlives every outline, so its lines keep characters of their own.
-    const bool own = &hunk == document_.infoHunk.get();
-    auto store = [&](std::string_view piece) {
-        if (own)
+    if (&hunk == document_.infoHunk.get()) {
+        if (text.empty())
+            hunk.AppendText({});
+        while (!text.empty()) {
+            const PieceCut cut = NextPiece(text);
+            std::string piece(text.substr(0, cut.keep));
+            if (cut.continued)
+                piece.push_back('\\');
             hunk.AppendText(piece);
-        else
-            hunk.AppendText(piece, document_.texts);
-    };
+            text.remove_prefix(cut.skip);
+        }
+        return;
+    }
     if (text.empty()) {
-        store({});
+        hunk.AppendText({}, document_.texts);
         return;
     }
     while (!text.empty()) {
         const PieceCut cut = NextPiece(text);
-        if (cut.continued) {
-            scratch_.assign(text.substr(0, cut.keep));
-            scratch_.push_back('\\');
-            store(scratch_);
-        } else {
-            store(text.substr(0, cut.keep));
-        }
+        if (cut.continued)
+            hunk.AppendText(text.substr(0, cut.keep), '\\', document_.texts);
+        else
+            hunk.AppendText(text.substr(0, cut.keep), document_.texts);
         text.remove_prefix(cut.skip);
     }
 }
