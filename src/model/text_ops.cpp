@@ -108,26 +108,30 @@ std::string CutPiece(std::string_view& text, std::size_t width)
 
 bool IsPlainAscii(std::string_view text)
 {
-    // Eight characters at a time. A byte is plain when its top bit is clear and its low seven
-    // bits plus 96 reach 128, that is when it lies between 32 and 127; no sum carries into the
-    // next byte. The first word that is not all plain is looked at byte by byte.
-    const char* at = text.data();
-    const char* end = at + text.size();
+    // Eight characters at a time, without a branch. A byte is plain when its top bit is clear
+    // and its low seven bits plus 96 reach 128, that is when it lies between 32 and 127; no sum
+    // carries into the next byte. A byte that is not gets its top bit set in `bad`.
     constexpr std::uint64_t kHigh = 0x8080808080808080u;
     constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7Fu;
-    for (; end - at >= 8; at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, at, 8);
-        const std::uint64_t sum = (word & kLow) + 0x6060606060606060u;
-        if ((word & kHigh) != 0 || (sum & kHigh) != kHigh)
-            break;
+    const auto bad = [](std::uint64_t word) {
+        return word | ~((word & kLow) + 0x6060606060606060u);
+    };
+    const char* at = text.data();
+    const std::size_t size = text.size();
+    std::uint64_t word = 0x2020202020202020u; // blanks, which are plain, fill a short text up
+    if (size < 8) {
+        std::memcpy(&word, at, size);
+        return (bad(word) & kHigh) == 0;
     }
-    for (; at != end; ++at) {
-        const auto code = static_cast<unsigned char>(*at);
-        if (code < 32 || code > 127)
-            return false;
+    std::uint64_t found = 0;
+    for (std::size_t i = 0; i + 8 <= size; i += 8) {
+        std::memcpy(&word, at + i, 8);
+        found |= bad(word);
     }
-    return true;
+    // The last eight characters cover whatever the words left over.
+    std::memcpy(&word, at + size - 8, 8);
+    found |= bad(word);
+    return (found & kHigh) == 0;
 }
 
 std::string BareFileName(std::string_view path)

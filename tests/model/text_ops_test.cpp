@@ -92,16 +92,16 @@ TEST(TextOps, IsPlainAscii)
     EXPECT_FALSE(IsPlainAscii("tab\there"));
     EXPECT_FALSE(IsPlainAscii("caf\xe9"));
     EXPECT_FALSE(IsPlainAscii(std::string_view("nul\0", 4)));
-    // Long texts are looked at eight characters at a time: every character code, at every place
-    // of such a word and of the rest behind it.
-    for (int code = 0; code < 256; ++code) {
-        const bool plain = code >= 32 && code <= 127;
-        for (std::size_t at = 0; at < 21; ++at) {
-            std::string text(21, 'x');
-            text[at] = static_cast<char>(code);
-            EXPECT_EQ(IsPlainAscii(text), plain) << code << " at " << at;
-        }
-    }
+    // Texts are looked at eight characters at a time: every character code, at every place of
+    // texts shorter than, as long as and longer than such a word.
+    for (std::size_t length = 1; length <= 20; ++length)
+        for (int code = 0; code < 256; ++code)
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string text(length, 'x');
+                text[at] = static_cast<char>(code);
+                ASSERT_EQ(IsPlainAscii(text), code >= 32 && code <= 127)
+                    << code << " at " << at << " of " << length;
+            }
 }
 
 TEST(TextOps, BareFileName)
