@@ -35,7 +35,8 @@ public:
     std::string_view Store(std::string_view text, char last)
     {
         char* at = Take(characters_, text.size() + 1);
-        std::memcpy(at, text.data(), text.size());
+        if (!text.empty())
+            std::memcpy(at, text.data(), text.size());
         at[text.size()] = last;
         return {at, text.size() + 1};
     }

@@ -120,7 +120,8 @@ bool IsPlainAscii(std::string_view text)
     const std::size_t size = text.size();
     std::uint64_t word = 0x2020202020202020u; // blanks, which are plain, fill a short text up
     if (size < 8) {
-        std::memcpy(&word, at, size);
+        if (size > 0)
+            std::memcpy(&word, at, size);
         return (bad(word) & kHigh) == 0;
     }
     std::uint64_t found = 0;

@@ -22,7 +22,8 @@ bool NeedsEscape(std::string_view value)
 
 char* Put(char* at, std::string_view text)
 {
-    std::memcpy(at, text.data(), text.size());
+    if (!text.empty()) // an empty line may have no characters at all
+        std::memcpy(at, text.data(), text.size());
     return at + text.size();
 }
 

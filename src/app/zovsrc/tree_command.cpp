@@ -31,7 +31,8 @@ public:
     void Put(std::string_view text)
     {
         char* at = Room(text.size());
-        std::memcpy(at, text.data(), text.size());
+        if (!text.empty())
+            std::memcpy(at, text.data(), text.size());
         Used(at + text.size());
     }
     void Flush()
