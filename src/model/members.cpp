@@ -190,7 +190,7 @@ void Members::Insert(std::size_t position, Member member)
         PushBack(std::move(member));
         return;
     }
-    if (size_ == room())
+    if (size_ >= room())
         Grow();
     // Shift the tail up by one, from the back.
     ::new (data_ + size_) Member(std::move(data_[size_ - 1]));

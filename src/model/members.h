@@ -136,7 +136,7 @@ private:
 
     void PushBack(Member member)
     {
-        if (size_ == room())
+        if (size_ >= room())
             Grow();
         ::new (data_ + size_) Member(std::move(member));
         ++size_;
@@ -145,7 +145,7 @@ private:
     // the last thing the arena gave.
     template <class... Parts> void EmplaceBack(TextArena& arena, Parts&&... parts)
     {
-        if (size_ == room())
+        if (size_ >= room())
             GrowIn(arena);
         ::new (data_ + size_) Member(std::forward<Parts>(parts)...);
         ++size_;
@@ -163,7 +163,8 @@ private:
     // Holds nothing but the placeholder line, in the one array that every such hunk shares.
     void SharePlaceholder();
 
-    // Room for one more member, on the heap or in the arena (the shared array has none).
+    // Room for one more member, on the heap or in the arena. The shared array has none: its
+    // room counts as 0, below its size, so that every change moves it first.
     void Grow();
     void GrowIn(TextArena& arena);
     // Moves every member into an array of its own with room for `room`.

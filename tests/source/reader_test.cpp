@@ -1,4 +1,6 @@
 #include "outline_dump.h"
+#include "source/source_error.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@ namespace {
 
 using test::Dump;
 using test::Read;
+using test::Write;
 
 struct ReadCase
 {
@@ -200,6 +203,53 @@ TEST(Reader, LineEndsAndLineNumbers)
     EXPECT_EQ(crlf->root->members()[1].hunk()->sourceLine, 5u);
     // a CR that is not part of a line end stays
     EXPECT_EQ(Read("[COMM] a\rb\r\r\n")->root->title, "a\rb\r");
+}
+
+// A document file is read piece by piece and only its text kept: lines that straddle the pieces,
+// a line longer than a piece and pieces cut from long lines all come out as from the text read
+// at once, and stay whole after the pieces are gone.
+TEST(Reader, AFileReadPieceByPieceGivesTheSameOutline)
+{
+    test::TestFolder folder("zov-reader");
+    std::string text = "[SUBJ] Root\r\n";
+    for (int i = 0; i < 3000; ++i) {
+        const std::string n = std::to_string(i);
+        text += "  [HINT] Hint " + n + " [(1, 2), (3, " + n + ")]\r\n    `>> " +
+                std::string(static_cast<std::size_t>(i % 200), static_cast<char>('a' + i % 26)) +
+                " and " + n + "\r\n    [COMM] Inside " + n + "\r\n      `" + n + "\r\n";
+        if (i == 1500)
+            text += "    `" + std::string(100000, 'w') + " end\r\n";
+    }
+    text += "[INFO] -\r\n  `author=Me\r\n";
+    const auto path = test::Put(folder / "big.95a", text);
+
+    Document fromFile;
+    ReadDocumentFile(fromFile, path.string());
+    EXPECT_EQ(Dump(fromFile), Dump(*Read(text)));
+    EXPECT_EQ(Write(fromFile), Write(*Read(text)));
+}
+
+// What cannot be read leaves the outline as it was and says why.
+TEST(Reader, AFileThatCannotBeReadChangesNothing)
+{
+    test::TestFolder folder("zov-reader");
+    Document document;
+    document.ReplaceRoot(std::make_unique<SubjectHunk>());
+    document.root->title = "kept";
+    for (const auto& [path, message] : {
+             std::pair{folder / "missing.95a", "cannot open '%': No such file or directory"},
+             std::pair{folder.path(), "cannot read '%': it is a directory"},
+         }) {
+        std::string expected = message;
+        expected.replace(expected.find('%'), 1, path.string());
+        try {
+            ReadDocumentFile(document, path.string());
+            ADD_FAILURE() << "read " << path;
+        } catch (const SourceError& error) {
+            EXPECT_EQ(std::string(error.what()), expected);
+        }
+        EXPECT_EQ(document.root->title, "kept");
+    }
 }
 
 TEST(Reader, InfoFieldsAreDerivedAfterEveryRead)
