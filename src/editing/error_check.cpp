@@ -30,7 +30,7 @@ bool CheckOwnRules(Hunk& hunk, ErrorReporter& reporter, WindowHost* host)
         broken(Rule::TooManyLines);
     if (facts.plainText) {
         for (const Member& member : members) {
-            if (!member.IsHunk() && !IsPlainAscii(member.text())) {
+            if (!member.IsHunk() && !member.PlainKnown() && !IsPlainAscii(member.text())) {
                 broken(Rule::TextNotAscii);
                 break;
             }

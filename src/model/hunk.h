@@ -113,14 +113,15 @@ public:
         ++hunkCount_;
         return added;
     }
-    void AppendText(std::string_view text, TextArena& arena)
+    // `plain` when the text is known to be plain ASCII.
+    void AppendText(std::string_view text, TextArena& arena, bool plain = false)
     {
-        members_.EmplaceBack(arena, text, arena);
+        members_.EmplaceBack(arena, text, arena, plain);
     }
     // The text with `last` behind it: a piece cut from a longer line, with its backslash.
-    void AppendText(std::string_view text, char last, TextArena& arena)
+    void AppendText(std::string_view text, char last, TextArena& arena, bool plain = false)
     {
-        members_.EmplaceBack(arena, text, last, arena);
+        members_.EmplaceBack(arena, text, last, arena, plain);
     }
     // Gives back the room that members grown one by one keep in reserve.
     void ShrinkMembers() { members_.ShrinkToFit(); }

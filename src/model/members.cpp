@@ -22,7 +22,7 @@ Member::Member(std::string_view text) : at_(nullptr), word_(kBorrowed)
     char* own = new char[text.size()];
     std::memcpy(own, text.data(), text.size());
     at_ = own;
-    word_ = (static_cast<std::uint64_t>(text.size()) << kKindBits) | kOwned;
+    word_ = (static_cast<std::uint64_t>(text.size()) << kLengthShift) | kOwned;
 }
 
 Member& Member::operator=(Member&& other) noexcept
@@ -123,7 +123,7 @@ void Members::MoveTo(std::size_t room)
     if (storage() == Storage::Shared) {
         // The shared lines borrow characters that last for ever: copies of the words will do.
         for (std::size_t i = 0; i < count; ++i)
-            ::new (moved + i) Member(Member::Lasting{data_[i].text()});
+            ::new (moved + i) Member(Member::Lasting{data_[i].text(), data_[i].PlainKnown()});
     } else {
         for (std::size_t i = 0; i < count; ++i) {
             ::new (moved + i) Member(std::move(data_[i]));

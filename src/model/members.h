@@ -21,18 +21,22 @@ struct PlaceholderLine;
 //
 // Sixteen bytes: one word points at the hunk or at the line's characters, the other says which
 // of the two it is, whether the characters are the member's own or live in the document's text
-// arena, and how many there are.
+// arena, whether they are known to be plain ASCII, and how many there are.
 class Member
 {
 public:
     explicit Member(std::unique_ptr<Hunk> hunk);
     // A line with characters of its own.
     explicit Member(std::string_view text);
-    // A line whose characters live in the arena, which must outlive the member.
-    Member(std::string_view text, TextArena& arena) : Member(Lasting{arena.Store(text)}) {}
+    // A line whose characters live in the arena, which must outlive the member; `plain` when
+    // they are known to be plain ASCII.
+    Member(std::string_view text, TextArena& arena, bool plain = false)
+        : Member(Lasting{arena.Store(text), plain})
+    {
+    }
     // The same for the text with `last` behind it.
-    Member(std::string_view text, char last, TextArena& arena)
-        : Member(Lasting{arena.Store(text, last)})
+    Member(std::string_view text, char last, TextArena& arena, bool plain = false)
+        : Member(Lasting{arena.Store(text, last), plain})
     {
     }
     Member(Member&& other) noexcept : at_(other.at_), word_(other.word_)
@@ -55,8 +59,11 @@ public:
     std::string_view text() const
     {
         return IsHunk() ? std::string_view()
-                        : std::string_view(static_cast<const char*>(at_), word_ >> kKindBits);
+                        : std::string_view(static_cast<const char*>(at_), word_ >> kLengthShift);
     }
+    // True when the line was found plain ASCII as it was stored (a file's lines are looked at
+    // while they are at hand, for the check); false says nothing.
+    bool PlainKnown() const { return (word_ & kPlain) != 0; }
 
 private:
     friend class Hunk;
@@ -67,15 +74,19 @@ private:
     static constexpr std::uint64_t kBorrowed = 2; // characters in an arena, or none
     static constexpr int kKindBits = 2;
     static constexpr std::uint64_t kKindMask = (1u << kKindBits) - 1;
+    static constexpr std::uint64_t kPlain = 1u << kKindBits;
+    static constexpr int kLengthShift = kKindBits + 1;
 
     // A line that borrows characters which outlive it: the placeholder's, or the arena's.
     struct Lasting
     {
         std::string_view text;
+        bool plain = false;
     };
     constexpr explicit Member(Lasting line)
         : at_(const_cast<char*>(line.text.data())),
-          word_((static_cast<std::uint64_t>(line.text.size()) << kKindBits) | kBorrowed)
+          word_((static_cast<std::uint64_t>(line.text.size()) << kLengthShift) |
+                (line.plain ? kPlain : 0) | kBorrowed)
     {
     }
     std::unique_ptr<Hunk> TakeHunk();

@@ -382,15 +382,18 @@ void SourceReader::AppendText(Hunk& hunk, std::string_view text)
         return;
     }
     if (text.empty()) {
-        hunk.AppendText({}, document_.texts);
+        hunk.AppendText({}, document_.texts, true);
         return;
     }
+    // The check wants the text of some kinds plain: it is looked at here, while it is at hand,
+    // rather than fetched again from all over the outline.
+    const bool plain = hunk.facts().plainText && IsPlainAscii(text);
     while (!text.empty()) {
         const PieceCut cut = NextPiece(text);
         if (cut.continued)
-            hunk.AppendText(text.substr(0, cut.keep), '\\', document_.texts);
+            hunk.AppendText(text.substr(0, cut.keep), '\\', document_.texts, plain);
         else
-            hunk.AppendText(text.substr(0, cut.keep), document_.texts);
+            hunk.AppendText(text.substr(0, cut.keep), document_.texts, plain);
         text.remove_prefix(cut.skip);
     }
 }
