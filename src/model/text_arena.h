@@ -1,7 +1,8 @@
 #pragma once
 
+#include "model/copy_text.h"
+
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -28,16 +29,14 @@ public:
         if (text.empty())
             return {};
         char* at = Take(characters_, text.size());
-        std::memcpy(at, text.data(), text.size());
+        CopyText(at, text);
         return {at, text.size()};
     }
     // A copy of the text with `last` behind it (a piece cut from a longer line and its mark).
     std::string_view Store(std::string_view text, char last)
     {
         char* at = Take(characters_, text.size() + 1);
-        if (!text.empty())
-            std::memcpy(at, text.data(), text.size());
-        at[text.size()] = last;
+        *CopyText(at, text) = last;
         return {at, text.size() + 1};
     }
     // Room for an object of `bytes`, aligned for any record of the outline. Throws

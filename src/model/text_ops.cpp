@@ -1,5 +1,6 @@
 #include "model/text_ops.h"
 
+#include "model/copy_text.h"
 #include "model/hunk.h"
 
 #include <charconv>
@@ -226,8 +227,7 @@ char* WriteDisplayLine(char* at, const Hunk& hunk)
         *at++ = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     *at++ = ':';
     *at++ = ' ';
-    std::memcpy(at, hunk.title.data(), hunk.title.size());
-    at += hunk.title.size();
+    at = CopyText(at, hunk.title);
     if (hunk.hotSpot.IsZero())
         return at;
     const auto put = [&at](std::string_view text) {

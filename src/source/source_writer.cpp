@@ -1,5 +1,6 @@
 #include "source/source_writer.h"
 
+#include "model/copy_text.h"
 #include "model/document.h"
 #include "model/hunks.h"
 #include "model/text_ops.h"
@@ -22,13 +23,15 @@ bool NeedsEscape(std::string_view value)
 
 char* Put(char* at, std::string_view text)
 {
-    if (!text.empty()) // an empty line may have no characters at all
-        std::memcpy(at, text.data(), text.size());
-    return at + text.size();
+    return CopyText(at, text);
 }
 
 char* Indent(char* at, std::size_t level)
 {
+    static constexpr std::string_view kBlanks = "                                                "
+                                                "                ";
+    if (2 * level <= kBlanks.size())
+        return CopyText(at, kBlanks.substr(0, 2 * level));
     std::memset(at, ' ', 2 * level);
     return at + 2 * level;
 }

@@ -1,3 +1,4 @@
+#include "model/copy_text.h"
 #include "model/hunks.h"
 #include "model/text_ops.h"
 
@@ -102,6 +103,22 @@ TEST(TextOps, IsPlainAscii)
                 ASSERT_EQ(IsPlainAscii(text), code >= 32 && code <= 127)
                     << code << " at " << at << " of " << length;
             }
+}
+
+// Short texts are copied in fixed-size blocks that may overlap: every length around the block
+// sizes, with nothing written before or after the copy.
+TEST(TextOps, CopyTextCopiesEveryLengthExactly)
+{
+    std::string source(100, ' ');
+    for (std::size_t i = 0; i < source.size(); ++i)
+        source[i] = static_cast<char>('!' + i % 90);
+    for (std::size_t length = 0; length <= source.size(); ++length) {
+        std::string target(length + 2, '#');
+        char* end = CopyText(target.data() + 1, std::string_view(source).substr(0, length));
+        ASSERT_EQ(end, target.data() + 1 + length) << length;
+        EXPECT_EQ(target, "#" + source.substr(0, length) + "#") << length;
+    }
+    EXPECT_EQ(CopyText(nullptr, {}), nullptr); // an empty text may have no characters at all
 }
 
 TEST(TextOps, BareFileName)

@@ -1,6 +1,7 @@
 #include "commands.h"
 #include "load.h"
 
+#include "model/copy_text.h"
 #include "model/hunks.h"
 #include "model/outline_walk.h"
 #include "model/text_ops.h"
@@ -28,13 +29,7 @@ public:
         return buffer_.get() + used_;
     }
     void Used(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
-    void Put(std::string_view text)
-    {
-        char* at = Room(text.size());
-        if (!text.empty())
-            std::memcpy(at, text.data(), text.size());
-        Used(at + text.size());
-    }
+    void Put(std::string_view text) { Used(CopyText(Room(text.size()), text)); }
     void Flush()
     {
         out_.write(buffer_.get(), static_cast<std::streamsize>(used_));
