@@ -101,8 +101,10 @@ bool ValidateAll(Hunk& hunk, ErrorReporter& reporter)
     bool passed = CheckOwnRules(hunk, reporter, nullptr);
     if (hunk.IsContainer()) {
         for (const Member& member : hunk.members())
-            if (Hunk* child = member.hunk())
+            if (Hunk* child = member.hunk()) {
+                FetchAhead(child);
                 passed = ValidateAll(*child, reporter) && passed;
+            }
     }
     return passed;
 }

@@ -98,4 +98,13 @@ private:
     Region records_;
 };
 
+// An outline read from a file lies in the arena in the order it was read, which is document
+// order: a walk in that order finds what it needs next a little further on. Asks the processor to
+// fetch that memory ahead of the walk, which would otherwise wait for it hunk by hunk. Anything
+// else (a hunk made by editing) gains nothing and loses nothing.
+inline void FetchAhead(const void* at)
+{
+    __builtin_prefetch(static_cast<const char*>(at) + 1024);
+}
+
 } // namespace zov

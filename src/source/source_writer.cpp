@@ -214,9 +214,11 @@ void SourceWriter::SaveSource(const Hunk& hunk, std::size_t level)
         const Member& member = members[frame.next++];
         const std::size_t memberLevel = frame.level + 1;
         if (const Hunk* child = member.hunk()) {
+            FetchAhead(child);
             if (Begin(*child, memberLevel) && !WroteUnstored(*child, memberLevel))
                 frames_.push_back({child, memberLevel, 0});
         } else {
+            FetchAhead(member.text().data());
             Line(memberLevel, member.text(), true);
         }
     }
