@@ -4,10 +4,40 @@
 #include "model/window_host.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace zov {
 
-static_assert(sizeof(Hunk) == 96);
+static_assert(sizeof(Hunk) == 88);
+
+namespace {
+
+// The windows of the hunks that have one, by hunk: a handful at a time, while every hunk of a
+// large outline would pay for a field of its own. Only the program's one thread looks at it; a
+// hunk destroyed elsewhere (an outline replaced) has no window left by then.
+std::unordered_map<const Hunk*, HunkWindow*>& Windows()
+{
+    // Never destroyed: hunks that outlive the program's end may still look.
+    static auto* windows = new std::unordered_map<const Hunk*, HunkWindow*>();
+    return *windows;
+}
+
+} // namespace
+
+HunkWindow* Hunk::WindowOf(const Hunk& hunk)
+{
+    const auto found = Windows().find(&hunk);
+    return found == Windows().end() ? nullptr : found->second;
+}
+
+void Hunk::SetWindow(HunkWindow* window)
+{
+    if (window)
+        Windows()[this] = window;
+    else if (hasWindow_)
+        Windows().erase(this);
+    hasWindow_ = window != nullptr;
+}
 
 void* Hunk::operator new(std::size_t bytes, TextArena& arena)
 {
@@ -30,8 +60,8 @@ Hunk::Hunk(HunkKind kind) : kind_(kind)
 
 Hunk::~Hunk()
 {
-    if (HunkWindow* open = window_) {
-        window_ = nullptr;
+    if (HunkWindow* open = window()) {
+        SetWindow(nullptr);
         open->HunkDestroyed();
     }
     // The subtree goes without recursion, however deep the outline, and without asking for
@@ -84,25 +114,25 @@ void Hunk::OpenWindow(WindowHost& host)
         host.ShowOops();
         return;
     }
-    if (window_) {
-        window_->ShowNormalAndFocus();
+    if (HunkWindow* open = window()) {
+        open->ShowNormalAndFocus();
         return;
     }
-    window_ = host.CreateHunkWindow(*this);
-    if (window_ && host.AutoCascade())
+    SetWindow(host.CreateHunkWindow(*this));
+    if (hasWindow_ && host.AutoCascade())
         host.CascadeHunkWindows();
 }
 
 void Hunk::ForgetWindow(const HunkWindow& closing)
 {
-    if (window_ == &closing)
-        window_ = nullptr;
+    if (window() == &closing)
+        SetWindow(nullptr);
 }
 
 void Hunk::DiscardWindow()
 {
-    if (HunkWindow* open = window_) {
-        window_ = nullptr;
+    if (HunkWindow* open = window()) {
+        SetWindow(nullptr);
         open->HunkDetached();
     }
 }

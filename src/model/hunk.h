@@ -37,7 +37,8 @@ class Hunk
     Members members_;
     std::uint32_t hunkCount_ = 0;
     HunkKind kind_;
-    bool inArena_ = false; // made by operator new in an arena
+    bool inArena_ = false;   // made by operator new in an arena
+    bool hasWindow_ = false; // the few hunks with a window find it in a table of their own
 
 public:
     bool startsHint = false;
@@ -82,7 +83,7 @@ public:
     // The hunk in whose members (or, for a hint being edited, whose list) this hunk stands.
     Hunk* parent() const { return parent_; }
     // The window that shows this hunk, not owned.
-    HunkWindow* window() const { return window_; }
+    HunkWindow* window() const { return hasWindow_ ? WindowOf(*this) : nullptr; }
     // The window is going away (its close was accepted): the hunk no longer refers to it.
     void ForgetWindow(const HunkWindow& closing);
     // Closes the hunk's window at once, without questions and without storing its edits, as when
@@ -150,7 +151,9 @@ private:
     // Where the hunk stood in its parent's members when last looked up: a hint, always checked.
     mutable std::uint32_t positionHint_ = 0;
     Hunk* parent_ = nullptr;
-    HunkWindow* window_ = nullptr;
+
+    static HunkWindow* WindowOf(const Hunk& hunk);
+    void SetWindow(HunkWindow* window);
 };
 
 // Checked downcasts: every class derived from Hunk says which kinds it covers.
