@@ -3,6 +3,8 @@
 #include "model/hunk.h"
 #include "model/text_arena.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -10,29 +12,29 @@
 
 namespace zov {
 
-static_assert(sizeof(Member) == 16);
+static_assert(sizeof(Member) == 8);
 static_assert(sizeof(Members) == 16);
+static_assert(alignof(Hunk) >= 4); // the lowest bits of a hunk's address are free
 
-Member::Member(std::unique_ptr<Hunk> hunk) : at_(hunk.release()), word_(kHunk) {}
-
-Member::Member(std::string_view text) : at_(nullptr), word_(kBorrowed)
+Member::Member(std::string_view text) : word_(EmptyWord())
 {
     if (text.empty())
         return;
-    char* own = new char[text.size()];
-    std::memcpy(own, text.data(), text.size());
-    at_ = own;
-    word_ = (static_cast<std::uint64_t>(text.size()) << kLengthShift) | kOwned;
+    if (text.size() > UINT32_MAX)
+        throw std::bad_alloc();
+    const auto size = static_cast<std::uint32_t>(text.size());
+    char* own = new char[sizeof size + text.size()]; // aligned for any object
+    std::memcpy(own, &size, sizeof size);
+    std::memcpy(own + sizeof size, text.data(), text.size());
+    word_ = reinterpret_cast<std::uintptr_t>(own) | kOwned;
 }
 
 Member& Member::operator=(Member&& other) noexcept
 {
     if (this != &other) {
         Release();
-        at_ = other.at_;
         word_ = other.word_;
-        other.at_ = nullptr;
-        other.word_ = kBorrowed;
+        other.word_ = EmptyWord();
     }
     return *this;
 }
@@ -41,25 +43,23 @@ void Member::Release()
 {
     switch (word_ & kKindMask) {
     case kHunk:
-        delete static_cast<Hunk*>(at_);
+        delete reinterpret_cast<Hunk*>(word_);
         break;
     case kOwned:
-        delete[] static_cast<char*>(at_);
+        delete[] reinterpret_cast<char*>(word_ & ~kKindMask);
         break;
     default:
         break;
     }
-    at_ = nullptr;
-    word_ = kBorrowed;
+    word_ = EmptyWord();
 }
 
 std::unique_ptr<Hunk> Member::TakeHunk()
 {
     if (!IsHunk())
         return nullptr;
-    std::unique_ptr<Hunk> taken(static_cast<Hunk*>(at_));
-    at_ = nullptr;
-    word_ = kBorrowed; // a released member holds no hunk any more
+    std::unique_ptr<Hunk> taken(reinterpret_cast<Hunk*>(word_));
+    word_ = EmptyWord(); // a released member holds no hunk any more
     return taken;
 }
 
@@ -123,7 +123,7 @@ void Members::MoveTo(std::size_t room)
     if (storage() == Storage::Shared) {
         // The shared lines borrow characters that last for ever: copies of the words will do.
         for (std::size_t i = 0; i < count; ++i)
-            ::new (moved + i) Member(Member::Lasting{data_[i].text(), data_[i].PlainKnown()});
+            ::new (moved + i) Member(Member::Lasting{data_[i].Line(), data_[i].PlainKnown()});
     } else {
         for (std::size_t i = 0; i < count; ++i) {
             ::new (moved + i) Member(std::move(data_[i]));
@@ -256,25 +256,33 @@ void Members::ShrinkToFit()
     MoveTo(size_);
 }
 
-// The placeholder line that the kinds without text of their own hold, made before anything runs
-// and never destroyed: hunks that the system takes back at exit may still hold it.
+// The placeholder line that the kinds without text of their own hold, made when the first such
+// hunk is and never destroyed: hunks that the system takes back at exit may still hold it.
+namespace {
+
+struct alignas(4) DummyLine
+{
+    std::uint32_t size = 5;
+    char text[5] = {'D', 'u', 'm', 'm', 'y'};
+};
+constexpr DummyLine kDummyLine;
+
+} // namespace
+
 struct PlaceholderLine
 {
     union {
         Member line;
     };
-    constexpr PlaceholderLine() : line(Member::Lasting{"Dummy"}) {}
+    PlaceholderLine() : line(Member::Lasting{reinterpret_cast<const char*>(&kDummyLine), true}) {}
     ~PlaceholderLine() {}
 };
 
-namespace {
-constinit PlaceholderLine gPlaceholder;
-}
-
 void Members::SharePlaceholder()
 {
+    static PlaceholderLine placeholder;
     Clear();
-    data_ = &gPlaceholder.line;
+    data_ = &placeholder.line;
     size_ = 1;
     SetRoom(0, Storage::Shared);
 }

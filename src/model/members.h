@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string_view>
@@ -19,81 +20,85 @@ struct PlaceholderLine;
 // One item of a hunk's members: a stored line of text or an owned child hunk. A stored line
 // that ends with a backslash is a piece that continues on the next line.
 //
-// Sixteen bytes: one word points at the hunk or at the line's characters, the other says which
-// of the two it is, whether the characters are the member's own or live in the document's text
-// arena, whether they are known to be plain ASCII, and how many there are.
+// Eight bytes: one word that points at the hunk, or at the line, whose characters follow their
+// count; its lowest bits say which of the two it is and whether the line is the member's own or
+// lives in the document's text arena (there, whether it is known to be plain ASCII).
 class Member
 {
 public:
-    explicit Member(std::unique_ptr<Hunk> hunk);
+    explicit Member(std::unique_ptr<Hunk> hunk)
+        : word_(reinterpret_cast<std::uintptr_t>(hunk.release()))
+    {
+    }
     // A line with characters of its own.
     explicit Member(std::string_view text);
     // A line whose characters live in the arena, which must outlive the member; `plain` when
     // they are known to be plain ASCII.
     Member(std::string_view text, TextArena& arena, bool plain = false)
-        : Member(Lasting{arena.Store(text), plain})
+        : word_(Borrowed(arena.StoreLine(text), plain))
     {
     }
     // The same for the text with `last` behind it.
     Member(std::string_view text, char last, TextArena& arena, bool plain = false)
-        : Member(Lasting{arena.Store(text, last), plain})
+        : word_(Borrowed(arena.StoreLine(text, last), plain))
     {
     }
-    Member(Member&& other) noexcept : at_(other.at_), word_(other.word_)
-    {
-        other.at_ = nullptr;
-        other.word_ = kBorrowed;
-    }
+    Member(Member&& other) noexcept : word_(other.word_) { other.word_ = EmptyWord(); }
     Member& operator=(Member&& other) noexcept;
     Member(const Member&) = delete;
     Member& operator=(const Member&) = delete;
     ~Member()
     {
-        if ((word_ & kKindMask) != kBorrowed)
+        if ((word_ & kKindMask) < kBorrowed)
             Release();
     }
 
     bool IsHunk() const { return (word_ & kKindMask) == kHunk; }
-    Hunk* hunk() const { return IsHunk() ? static_cast<Hunk*>(at_) : nullptr; }
+    Hunk* hunk() const { return IsHunk() ? reinterpret_cast<Hunk*>(word_) : nullptr; }
     // Empty for a hunk.
     std::string_view text() const
     {
-        return IsHunk() ? std::string_view()
-                        : std::string_view(static_cast<const char*>(at_), word_ >> kLengthShift);
+        if (IsHunk())
+            return {};
+        const char* line = Line();
+        std::uint32_t size;
+        std::memcpy(&size, line, sizeof size);
+        return {line + sizeof size, size};
     }
     // True when the line was found plain ASCII as it was stored (a file's lines are looked at
     // while they are at hand, for the check); false says nothing.
-    bool PlainKnown() const { return (word_ & kPlain) != 0; }
+    bool PlainKnown() const { return (word_ & kKindMask) == kBorrowedPlain; }
 
 private:
     friend class Hunk;
     friend class Members;
     friend struct PlaceholderLine;
-    static constexpr std::uint64_t kHunk = 0;
-    static constexpr std::uint64_t kOwned = 1;    // characters of its own, from new[]
-    static constexpr std::uint64_t kBorrowed = 2; // characters in an arena, or none
-    static constexpr int kKindBits = 2;
-    static constexpr std::uint64_t kKindMask = (1u << kKindBits) - 1;
-    static constexpr std::uint64_t kPlain = 1u << kKindBits;
-    static constexpr int kLengthShift = kKindBits + 1;
+    static constexpr std::uintptr_t kHunk = 0;
+    static constexpr std::uintptr_t kOwned = 1;         // a line of its own, from new[]
+    static constexpr std::uintptr_t kBorrowed = 2;      // a line in an arena, or none
+    static constexpr std::uintptr_t kBorrowedPlain = 3; // the same, known to be plain ASCII
+    static constexpr std::uintptr_t kKindMask = 3;
 
-    // A line that borrows characters which outlive it: the placeholder's, or the arena's.
+    static std::uintptr_t Borrowed(const char* line, bool plain)
+    {
+        return reinterpret_cast<std::uintptr_t>(line) | (plain ? kBorrowedPlain : kBorrowed);
+    }
+    // A line that borrows characters which outlive it: the placeholder's, or the arena's. The
+    // line is its count, then its characters.
     struct Lasting
     {
-        std::string_view text;
+        const char* line;
         bool plain = false;
     };
-    constexpr explicit Member(Lasting line)
-        : at_(const_cast<char*>(line.text.data())),
-          word_((static_cast<std::uint64_t>(line.text.size()) << kLengthShift) |
-                (line.plain ? kPlain : 0) | kBorrowed)
-    {
-    }
+    explicit Member(Lasting lasting) : word_(Borrowed(lasting.line, lasting.plain)) {}
+    // The line a text member points at.
+    const char* Line() const { return reinterpret_cast<const char*>(word_ & ~kKindMask); }
+    // The empty line, which every moved or released member holds.
+    static std::uintptr_t EmptyWord() { return Borrowed(TextArena::EmptyLine(), true); }
     std::unique_ptr<Hunk> TakeHunk();
     void Release();
 
-    void* at_;
-    std::uint64_t word_;
+    std::uintptr_t word_;
 };
 
 // A hunk's members in document order, read as a vector is. Sixteen bytes: the array, how many

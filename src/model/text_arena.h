@@ -2,8 +2,12 @@
 
 #include "model/copy_text.h"
 
+#include <climits>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -32,13 +36,25 @@ public:
         CopyText(at, text);
         return {at, text.size()};
     }
-    // A copy of the text with `last` behind it (a piece cut from a longer line and its mark).
-    std::string_view Store(std::string_view text, char last)
+    // A line of the text: its count of characters (four bytes, aligned for them), then its
+    // characters; as long as the arena lives.
+    const char* StoreLine(std::string_view text)
     {
-        char* at = Take(characters_, text.size() + 1);
-        *CopyText(at, text) = last;
-        return {at, text.size() + 1};
+        if (text.empty())
+            return EmptyLine();
+        char* line = TakeLine(text.size());
+        CopyText(line + sizeof(std::uint32_t), text);
+        return line;
     }
+    // The same with `last` behind the text (a piece cut from a longer line and its mark).
+    const char* StoreLine(std::string_view text, char last)
+    {
+        char* line = TakeLine(text.size() + 1);
+        *CopyText(line + sizeof(std::uint32_t), text) = last;
+        return line;
+    }
+    // The line of no characters, which lasts as long as the program.
+    static const char* EmptyLine();
     // Room for an object of `bytes`, aligned for any record of the outline. Throws
     // std::bad_alloc.
     void* Allocate(std::size_t bytes)
@@ -90,6 +106,27 @@ private:
         return at;
     }
     char* TakeNewBlock(Region& region, std::size_t bytes);
+    // Room for a line of `size` characters, with its count written.
+    char* TakeLine(std::size_t size)
+    {
+        if (size > UINT32_MAX)
+            throw std::bad_alloc();
+        // The count wants four-byte alignment: the characters before it may end anywhere.
+        const std::size_t skip =
+            static_cast<std::size_t>(-reinterpret_cast<std::uintptr_t>(characters_.free)) & 3;
+        const std::size_t bytes = sizeof(std::uint32_t) + size;
+        char* line;
+        if (skip + bytes <= characters_.left) {
+            line = characters_.free + skip;
+            characters_.free += skip + bytes;
+            characters_.left -= skip + bytes;
+        } else {
+            line = TakeNewBlock(characters_, bytes); // blocks are aligned for anything
+        }
+        const auto count = static_cast<std::uint32_t>(size);
+        std::memcpy(line, &count, sizeof count);
+        return line;
+    }
 
     std::vector<std::unique_ptr<char[]>> blocks_;
     // Characters and records fill blocks of their own: a member array read line by line then
