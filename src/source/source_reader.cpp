@@ -118,6 +118,17 @@ std::int16_t FreeNumber(std::string_view text, std::size_t& at)
     return static_cast<std::int16_t>(value);
 }
 
+// A field that starts with a default value takes the file's: a value short enough to live in the
+// string itself gives back the memory the default had, which a large outline would keep for
+// every such hunk.
+void AssignFixed(std::string& field, std::string_view value)
+{
+    if (value.size() <= std::string().capacity() && field.capacity() > std::string().capacity())
+        std::string(value).swap(field);
+    else
+        field = value;
+}
+
 std::uint8_t Digit(std::string_view text, std::size_t index)
 {
     if (index < text.size() && text[index] >= '0' && text[index] <= '9')
@@ -351,7 +362,7 @@ void SourceReader::ReadFixedPayload(Hunk& hunk)
         text->monospaced = Digit(flags, 0);
         text->wordWrapped = Digit(flags, 2);
     } else if (auto* picture = hunk_cast<HyperPngHunk>(&hunk)) {
-        picture->pictureFile = TakeFixed();
+        AssignFixed(picture->pictureFile, TakeFixed());
     } else if (auto* gifa = hunk_cast<GifaHunk>(&hunk)) {
         gifa->pictureFile = TakeFixed();
     } else if (auto* sound = hunk_cast<SoundHunk>(&hunk)) {
@@ -361,7 +372,7 @@ void SourceReader::ReadFixedPayload(Hunk& hunk)
         std::size_t at = 0;
         overlay->targetX = FreeNumber(numbers, at);
         overlay->targetY = FreeNumber(numbers, at);
-        overlay->pictureFile = TakeFixed();
+        AssignFixed(overlay->pictureFile, TakeFixed());
     }
 }
 
