@@ -481,7 +481,13 @@ void ReadDocumentFile(Document& document, const std::string& path)
     // lines' text kept, in the document's arena.
     FileReader file(path);
     LineReader lines(file);
-    ReadDocument(document, lines);
+    try {
+        ReadDocument(document, lines);
+    } catch (const SourceError&) {
+        // The file failed part way: no half of it is left to be taken for the whole.
+        document.ReplaceRoot(nullptr);
+        throw;
+    }
 }
 
 } // namespace zov
