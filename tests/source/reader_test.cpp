@@ -229,7 +229,7 @@ TEST(Reader, AFileReadPieceByPieceGivesTheSameOutline)
     EXPECT_EQ(Write(fromFile), Write(*Read(text)));
 }
 
-// What cannot be read leaves the outline as it was and says why.
+// What cannot be opened leaves the outline as it was and says why.
 TEST(Reader, AFileThatCannotBeReadChangesNothing)
 {
     test::TestFolder folder("zov-reader");
@@ -250,6 +250,15 @@ TEST(Reader, AFileThatCannotBeReadChangesNothing)
         }
         EXPECT_EQ(document.root->title, "kept");
     }
+    // A file that fails once it is being read (this process's memory, from address 0) leaves no
+    // half-read outline that could be saved for the whole.
+    try {
+        ReadDocumentFile(document, "/proc/self/mem");
+        ADD_FAILURE() << "read /proc/self/mem";
+    } catch (const SourceError& error) {
+        EXPECT_EQ(std::string(error.what()), "cannot read '/proc/self/mem': Input/output error");
+    }
+    EXPECT_EQ(document.root, nullptr);
 }
 
 TEST(Reader, InfoFieldsAreDerivedAfterEveryRead)
