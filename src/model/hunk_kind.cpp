@@ -1,6 +1,8 @@
 #include "model/hunk_kind.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace zov {
 namespace {
@@ -99,7 +101,14 @@ bool MatchKindCode(std::string_view text, HunkKind& kind)
         return false;
     // Every code is four letters: clearing the bit that tells a lower-case letter from its upper
     // case makes only the letters of either case match them. NEST reads as a hint.
-    switch (Packed(text) & 0xDFDFDFDFu) {
+    std::uint32_t packed;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&packed, text.data(), sizeof packed);
+        packed = __builtin_bswap32(packed);
+    } else {
+        packed = Packed(text);
+    }
+    switch (packed & 0xDFDFDFDFu) {
     case Packed("SUBJ"):
         kind = HunkKind::Subject;
         return true;

@@ -190,6 +190,42 @@ void AppendHotSpotSuffix(std::string& out, const HotSpot& spot)
     out += ")]";
 }
 
+namespace {
+
+// The suffix as the writer makes it, read without the general rules: " [(" has been read, then
+// "X1, Y1), (X2, Y2)]" must follow exactly, each number at most six characters. Whatever this
+// reads, the general rules read alike; what it does not, they read on their own.
+bool ReadWrittenSuffix(std::string_view rest, HotSpot& spot)
+{
+    const char* at = rest.data();
+    const char* const end = at + rest.size();
+    const auto number = [&](std::int16_t& value) {
+        const bool negative = at != end && *at == '-';
+        if (negative)
+            ++at;
+        const char* digits = at;
+        long magnitude = 0;
+        while (at != end && *at >= '0' && *at <= '9' && at - digits < 6)
+            magnitude = magnitude * 10 + (*at++ - '0');
+        const long parsed = negative ? -magnitude : magnitude;
+        if (at == digits || parsed < INT16_MIN || parsed > INT16_MAX)
+            return false;
+        value = static_cast<std::int16_t>(parsed);
+        return true;
+    };
+    const auto literal = [&](std::string_view expected) {
+        if (static_cast<std::size_t>(end - at) < expected.size() ||
+            std::memcmp(at, expected.data(), expected.size()) != 0)
+            return false;
+        at += expected.size();
+        return true;
+    };
+    return number(spot.x1) && literal(", ") && number(spot.y1) && literal("), (") &&
+           number(spot.x2) && literal(", ") && number(spot.y2) && literal(")]") && at == end;
+}
+
+} // namespace
+
 std::optional<TitleSuffix> FindHotSpotSuffix(std::string_view title)
 {
     // Most titles have none: they do not end as one must.
@@ -203,8 +239,10 @@ std::optional<TitleSuffix> FindHotSpotSuffix(std::string_view title)
     if (start < 3)
         return std::nullopt;
     start -= 3;
-    Cursor cursor{title, start + 3};
     HotSpot spot;
+    if (ReadWrittenSuffix(title.substr(start + 3), spot))
+        return TitleSuffix{spot, start};
+    Cursor cursor{title, start + 3};
     const bool shaped = cursor.Number(spot.x1) && cursor.Expect(',') && cursor.Number(spot.y1) &&
                         cursor.Expect(')') && cursor.Expect(',') && cursor.Expect('(') &&
                         cursor.Number(spot.x2) && cursor.Expect(',') && cursor.Number(spot.y2) &&
