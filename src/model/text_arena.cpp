@@ -2,12 +2,6 @@
 
 namespace zov {
 
-const char* TextArena::EmptyLine()
-{
-    alignas(4) static constexpr char kEmpty[sizeof(std::uint32_t)] = {};
-    return kEmpty;
-}
-
 char* TextArena::TakeNewBlock(Region& region, std::size_t bytes)
 {
     // Something larger than a quarter block gets a block of its own; the current one stays in

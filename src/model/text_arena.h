@@ -54,7 +54,7 @@ public:
         return line;
     }
     // The line of no characters, which lasts as long as the program.
-    static const char* EmptyLine();
+    static const char* EmptyLine() { return kEmptyLine; }
     // Room for an object of `bytes`, aligned for any record of the outline. Throws
     // std::bad_alloc.
     void* Allocate(std::size_t bytes)
@@ -87,6 +87,7 @@ public:
     }
 
 private:
+    alignas(4) static constexpr char kEmptyLine[sizeof(std::uint32_t)] = {};
     static constexpr std::size_t kBlock = 1 << 20;
     static constexpr std::size_t kAlign = 8; // every record of the outline needs no more
 
