@@ -24,7 +24,8 @@ void ReadDocument(Document& document, LineReader& lines);
 void ReadInsert(Document& document, SubjectHunk& target, LineReader& lines,
                 const std::vector<std::size_t>* ownTop = nullptr);
 
-// Reads a whole document from a file; throws SourceError when it cannot be opened or read.
+// Reads a whole document from a file; throws SourceError when it cannot be opened or read. A
+// file that cannot be opened changes nothing; one that fails part way leaves no outline.
 void ReadDocumentFile(Document& document, const std::string& path);
 
 } // namespace zov
