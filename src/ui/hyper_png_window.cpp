@@ -94,6 +94,11 @@ void HyperPngWindow::RemoveEntry(std::size_t index)
     view_->update();
 }
 
+QSize HyperPngWindow::sizeHint() const
+{
+    return ContainerWindow::sizeHint() + QSize(0, band_);
+}
+
 QRect HyperPngWindow::ListPlace(const QSize& client) const
 {
     return {-1, band_ - 1, client.width() + 2, client.height() - band_ - 23};

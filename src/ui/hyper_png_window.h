@@ -49,6 +49,8 @@ public:
     HotSpotView* pictureView() const { return view_; }
     // The height of the picture's band above the list; 0 without a picture.
     int PictureBand() const { return band_; }
+    // The base's size and the band above it, so that Cascade keeps the room the band took.
+    QSize sizeHint() const override;
 
 protected:
     // Below the picture's band, 23 pixels shorter than the rest of the client area.

@@ -65,6 +65,11 @@ void OverlayWindow::ApplyFont(const QFont& font)
     targetText_->update();
 }
 
+QSize OverlayWindow::sizeHint() const
+{
+    return LeafWindow::sizeHint() + QSize(0, grown_);
+}
+
 void OverlayWindow::showEvent(QShowEvent* event)
 {
     LeafWindow::showEvent(event);
@@ -157,8 +162,10 @@ void OverlayWindow::LoadPictures()
         std::max(area, frame().mdiArea()->viewport()->height() - (sub->height() - area));
     const QImage& image = view_->picture();
     const int wanted = FitWithin({image.width(), image.height()}, {width(), room}).height;
-    if (wanted > area)
+    if (wanted > area) {
+        grown_ += wanted - area;
         GrowWindow(*sub, wanted - area, frame().mdiArea()->viewport()->height());
+    }
 }
 
 } // namespace zov::ui

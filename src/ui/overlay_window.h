@@ -36,6 +36,8 @@ public:
     ButtonStrip* strip() const { return strip_; }
     QLabel* targetText() const { return targetText_; }
     TargetView* pictureView() const { return view_; }
+    // The base's size and what the window grew by for the picture, so that Cascade keeps it.
+    QSize sizeHint() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -54,6 +56,7 @@ private:
     ButtonStrip* strip_;
     TargetView* view_;
     bool shown_ = false;
+    int grown_ = 0;          // pixels the window grew by to show the parent's picture
     std::string loadedName_; // the names the pictures shown were read under
     std::string loadedParentName_;
 };

@@ -96,6 +96,9 @@ TEST_F(PictureWindows, TheHyperPngWindowDrawsHotSpotsAndADragSetsOne)
     EXPECT_EQ(view->geometry(), QRect(0, 0, 440, 100));
     EXPECT_EQ(window.list()->geometry(), QRect(-1, 99, 442, 277));
     EXPECT_EQ(window.strip()->browseButton()->mapTo(&window, QPoint()), QPoint(0, 375));
+    // Cascade keeps that room.
+    Trigger(kCascade);
+    EXPECT_EQ(window.size(), QSize(440, 400));
 
     // Outlined, white outside and black inside, the corners given either way round.
     QImage shown = view->grab().toImage();
