@@ -151,8 +151,6 @@ void HyperPngWindow::LoadPicture()
         read = ReadPngPicture(loadedName_);
     }
     view_->SetPicture(std::move(read.image));
-    if (!read.problem.empty())
-        platform.MessageBox(Owner::Of(this), read.problem, "Error", Buttons::Ok, Icon::Stop);
     if (!view_->HasPicture()) {
         SetBand(0);
     } else {
@@ -167,6 +165,9 @@ void HyperPngWindow::LoadPicture()
         const QImage& image = view_->picture();
         SetBand(FitWithin({image.width(), image.height()}, {width(), std::max(room, 0)}).height);
     }
+    // Reported once the window shows what it can.
+    if (!read.problem.empty())
+        platform.MessageBox(Owner::Of(this), read.problem, "Error", Buttons::Ok, Icon::Stop);
     // Overlays draw this picture below their own.
     for (Hunk* child : shown->ListedChildren())
         if (child->kind() == HunkKind::Overlay && child->window())

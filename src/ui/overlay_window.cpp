@@ -76,7 +76,8 @@ void OverlayWindow::showEvent(QShowEvent* event)
     if (shown_)
         return;
     shown_ = true;
-    QMetaObject::invokeMethod(this, &OverlayWindow::LoadPictures, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { LoadPictures(true, true, true); }, Qt::QueuedConnection);
 }
 
 void OverlayWindow::resizeEvent(QResizeEvent* event)
@@ -95,16 +96,16 @@ void OverlayWindow::Reload()
     SetWindowText(targetText_, ToQt(TargetPointText(*shown)));
     strip_->ShowFileOf(*shown);
     const HyperPngHunk* parent = parentPicture();
-    if (shown_ && (shown->pictureFile != loadedName_ ||
-                   (parent ? parent->pictureFile : std::string()) != loadedParentName_))
-        LoadPictures();
+    if (shown_)
+        LoadPictures((parent ? parent->pictureFile : std::string()) != loadedParentName_,
+                     shown->pictureFile != loadedName_, false);
     view_->update();
 }
 
 void OverlayWindow::Browse()
 {
     if (BrowseForNamedFile(*strip_))
-        LoadPictures();
+        LoadPictures(false, true, false);
 }
 
 void OverlayWindow::ChangeTargetPoint()
@@ -125,35 +126,43 @@ void OverlayWindow::DragTarget(int x, int y)
     view_->update();
 }
 
-// The parent's picture below and the overlay's own; a picture that cannot be read is named in
-// the report, since the window shows two.
-void OverlayWindow::LoadPictures()
+// Reads the pictures asked for: the parent's, below, and the overlay's own. A picture that cannot
+// be read is named in the report, since the window shows two; the parent's is reported only when
+// `reportParent`, since the HyperPNG window reported it already when it changed there.
+void OverlayWindow::LoadPictures(bool parentToo, bool ownToo, bool reportParent)
 {
     OverlayHunk* shown = overlay();
     if (!shown)
         return;
     const HyperPngHunk* parent = parentPicture();
-    loadedName_ = shown->pictureFile;
-    loadedParentName_ = parent ? parent->pictureFile : std::string();
     Platform& platform = frame().platform();
-    PngPicture below;
-    PngPicture own;
-    {
-        BusyPointer busy(platform);
-        below = ReadPngPicture(loadedParentName_);
-        own = ReadPngPicture(loadedName_);
-    }
     std::string report;
-    for (const auto& [name, read] : {std::pair{&loadedParentName_, &below}, {&loadedName_, &own}})
-        if (!read->problem.empty())
-            report += (report.empty() ? "" : "\n\n") + *name + "\n" + read->problem;
-    view_->SetPicture(std::move(below.image));
-    view_->SetOverlayPicture(std::move(own.image));
+    const auto read = [&](std::string& loaded, const std::string& name, bool reported) {
+        loaded = name;
+        PngPicture picture;
+        {
+            BusyPointer busy(platform);
+            picture = ReadPngPicture(loaded);
+        }
+        if (reported && !picture.problem.empty())
+            report += (report.empty() ? "" : "\n\n") + loaded + "\n" + picture.problem;
+        return std::move(picture.image);
+    };
+    if (parentToo) {
+        view_->SetPicture(
+            read(loadedParentName_, parent ? parent->pictureFile : std::string(), reportParent));
+        GrowForPicture();
+    }
+    if (ownToo)
+        view_->SetOverlayPicture(read(loadedName_, shown->pictureFile, true));
     if (!report.empty())
         platform.MessageBox(Owner::Of(this), report, "Error", Buttons::Ok, Icon::Stop);
+}
 
-    // Room for the parent's picture between the Target row and the strip, as far as the frame
-    // holds the window.
+// Room for the parent's picture between the Target row and the strip, as far as the frame holds
+// the window.
+void OverlayWindow::GrowForPicture()
+{
     QMdiSubWindow* sub = subWindow();
     if (!view_->HasPicture() || !sub || sub->isMaximized() || sub->isMinimized())
         return;

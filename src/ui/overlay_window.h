@@ -22,7 +22,8 @@ class TargetView;
 // at the target point; dragging the overlay there moves the target as Change Target would. The
 // window grows to show the parent's picture when it comes, as far as the frame holds it. The
 // pictures are read once the window is first shown, after Browse and when a name changes; one
-// that cannot be read is reported then, once.
+// that cannot be read is reported then, once (the parent's only when the window opens: a change
+// of it is reported in the HyperPNG window).
 class OverlayWindow : public LeafWindow
 {
     Q_OBJECT
@@ -48,7 +49,8 @@ private:
     HyperPngHunk* parentPicture() const;
     void Browse();
     void ChangeTargetPoint();
-    void LoadPictures();
+    void LoadPictures(bool parentToo, bool ownToo, bool reportParent);
+    void GrowForPicture();
     void DragTarget(int x, int y);
 
     QPushButton* target_;

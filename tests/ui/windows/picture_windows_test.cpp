@@ -215,6 +215,23 @@ TEST_F(PictureWindows, DraggingTheOverlayMovesItsTarget)
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("control_104")),
                       Qt::LeftButton);
     EXPECT_EQ(Saved(), dragged);
+
+    // The parent's picture changed in its own window is reported there, once, and followed here,
+    // back again with Undo.
+    zov::test::Put("NOTES.PNG", "not a picture\n");
+    HyperPngWindow& map = PictureWindow(At({0}));
+    platform_.log.clear();
+    platform_.fileNames = {"NOTES.PNG"};
+    QTest::mouseClick(map.strip()->browseButton(), Qt::LeftButton);
+    const std::vector<std::string> once{
+        "box Error: The specified file does not appear to be in PNG format. (window) [stop]"};
+    EXPECT_EQ(Boxes(), once);
+    EXPECT_FALSE(view->HasPicture());
+    EXPECT_TRUE(view->HasOverlayPicture());
+    Trigger(kUndo);
+    EXPECT_TRUE(view->HasPicture());
+    EXPECT_TRUE(map.pictureView()->HasPicture());
+    EXPECT_EQ(Boxes(), once);
 }
 
 // One that cannot be shown is reported once by each window that would show it, in its own words
