@@ -96,7 +96,7 @@ void HyperPngWindow::RemoveEntry(std::size_t index)
 
 QSize HyperPngWindow::sizeHint() const
 {
-    return ContainerWindow::sizeHint() + QSize(0, band_);
+    return ContainerWindow::sizeHint() + QSize(0, normalBand_);
 }
 
 QRect HyperPngWindow::ListPlace(const QSize& client) const
@@ -116,6 +116,7 @@ void HyperPngWindow::showEvent(QShowEvent* event)
 
 void HyperPngWindow::resizeEvent(QResizeEvent* event)
 {
+    band_ = BandNow();
     ContainerWindow::resizeEvent(event);
     strip_->PlaceIn(size());
     view_->setGeometry(0, 0, width(), band_);
@@ -174,13 +175,26 @@ void HyperPngWindow::LoadPicture()
             child->window()->Reload();
 }
 
+// A maximised window, which cannot grow, gives the picture up to half its height.
+int HyperPngWindow::BandNow() const
+{
+    const QMdiSubWindow* sub = subWindow();
+    if (!sub || !sub->isMaximized() || !view_->HasPicture())
+        return normalBand_;
+    const QImage& image = view_->picture();
+    const int half = std::max(0, (height() - 23) / 2);
+    return std::max(normalBand_,
+                    FitWithin({image.width(), image.height()}, {width(), half}).height);
+}
+
 void HyperPngWindow::SetBand(int band)
 {
-    const int change = band - band_;
-    band_ = band;
+    const int change = band - normalBand_;
+    normalBand_ = band;
     QMdiSubWindow* sub = subWindow();
     if (sub && !sub->isMaximized() && !sub->isMinimized())
         GrowWindow(*sub, change, frame().mdiArea()->viewport()->height());
+    band_ = BandNow();
     list()->setGeometry(ListPlace(size()));
     view_->setGeometry(0, 0, width(), band_);
 }

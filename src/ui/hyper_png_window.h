@@ -21,9 +21,9 @@ class HotSpotView;
 // whose hot spot is under it, a rectangle dragged on it becomes the selected child's hot spot. The
 // picture's band is room the window gains: below it the list and the strip keep their places and
 // sizes in the rest of the client area, and the window grows by the band when the picture comes
-// (as far as the frame holds it) and shrinks by it when the picture goes. The picture is read
-// once the window is first shown, after Browse and when its name changes; one that cannot be
-// read is reported then, once.
+// (as far as the frame holds it) and shrinks by it when the picture goes; maximised, it gives the
+// picture up to half its height. The picture is read once the window is first shown, after Browse
+// and when its name changes; one that cannot be read is reported then, once.
 class HyperPngWindow : public ContainerWindow
 {
     Q_OBJECT
@@ -63,13 +63,15 @@ private:
     Hunk* SelectedChild() const;
     void Browse();
     void LoadPicture();
+    int BandNow() const;
     void SetBand(int band);
     void SelectAt(QPoint pixel);
     void DragSpot(QPoint from, QPoint to);
 
     ButtonStrip* strip_;
     HotSpotView* view_;
-    int band_ = 0;
+    int band_ = 0;       // the band's height now
+    int normalBand_ = 0; // and while the window is not maximised: what it grew by
     bool shown_ = false;
     std::string loadedName_; // the name the picture shown was read under
 };

@@ -96,8 +96,17 @@ TEST_F(PictureWindows, TheHyperPngWindowDrawsHotSpotsAndADragSetsOne)
     EXPECT_EQ(view->geometry(), QRect(0, 0, 440, 100));
     EXPECT_EQ(window.list()->geometry(), QRect(-1, 99, 442, 277));
     EXPECT_EQ(window.strip()->browseButton()->mapTo(&window, QPoint()), QPoint(0, 375));
-    // Cascade keeps that room.
+    // Cascade keeps that room; maximised, the window gives the picture more of it, and back again
+    // the band is what it was.
     Trigger(kCascade);
+    EXPECT_EQ(window.size(), QSize(440, 400));
+    window.subWindow()->showMaximized();
+    QApplication::processEvents();
+    EXPECT_GT(window.PictureBand(), 100);
+    EXPECT_EQ(window.list()->y(), window.PictureBand() - 1);
+    window.subWindow()->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(window.PictureBand(), 100);
     EXPECT_EQ(window.size(), QSize(440, 400));
 
     // Outlined, white outside and black inside, the corners given either way round.
