@@ -1,6 +1,5 @@
 #include "ui/hyper_png_window.h"
 
-#include "editing/create.h"
 #include "editing/hot_spot_edit.h"
 #include "image/picture_fit.h"
 #include "model/picture_hunks.h"
@@ -59,15 +58,6 @@ void HyperPngWindow::ApplyFont(const QFont& font)
 TitleDialogForm HyperPngWindow::NewHunkForm(bool) const
 {
     return {TitleDialogForm::Kind::HotSpot, true};
-}
-
-bool HyperPngWindow::HandleCommand(int command)
-{
-    if (command == kAddOverlay && hunk()) {
-        AddToShownContainer(Context(), HunkKind::Overlay);
-        return true;
-    }
-    return ContainerWindow::HandleCommand(command);
 }
 
 void HyperPngWindow::AppendEntry(std::string_view line)

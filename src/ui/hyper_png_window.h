@@ -37,7 +37,6 @@ public:
     void Reload() override;
     // The hot-spot form with Child preselected, for links as for the other kinds.
     TitleDialogForm NewHunkForm(bool forLink) const override;
-    bool HandleCommand(int command) override;
 
     // The entries change, and with them the hot spots drawn.
     void AppendEntry(std::string_view line) override;

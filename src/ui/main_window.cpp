@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "editing/app_settings.h"
+#include "editing/kind_faces.h"
 #include "editing/recent_files.h"
 #include "model/document.h"
 #include "model/hunk.h"
@@ -9,6 +10,7 @@
 #include "ui/find_dialog.h"
 #include "ui/frame_status_bar.h"
 #include "ui/hunk_window.h"
+#include "ui/kind_icon.h"
 #include "ui/latin1.h"
 #include "ui/outline_dock.h"
 #include "ui/problems_dock.h"
@@ -18,11 +20,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -31,10 +33,10 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
-#include <QTreeView>
 #include <QUndoStack>
 
 #include <algorithm>
+#include <type_traits>
 
 // The icons live in this static library: their resource must be registered by hand.
 static void RegisterIcons()
@@ -45,99 +47,24 @@ static void RegisterIcons()
 namespace zov::ui {
 namespace {
 
-struct MenuItem
-{
-    int command; // 0: a separator
-    const char* text;
-    const char* key;
-};
-
-struct Popup
-{
-    const char* title;
-    std::vector<MenuItem> items;
-};
-
-// Find's key, which a text edit keeps: it has no use for it.
-const QKeySequence& FindKey()
-{
-    static const QKeySequence key(QStringLiteral("Ctrl+F"));
-    return key;
-}
-
 bool IsTextEdit(const QWidget* widget)
 {
     return qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
            qobject_cast<const QLineEdit*>(widget);
 }
 
-// The menu bar. The window list follows the last item of "&Window", which stays at position 3;
-// Compile, Output Name and 88a Header have their own popup after it, then come the tools, and
-// Help is last.
-const std::vector<Popup>& MenuBar()
+// The rows of the "&Add" popup: the kinds with an Add command, in the order of their table.
+std::vector<CommandRow> AddRows()
 {
-    static const std::vector<Popup> popups = {
-        {"&File",
-         {{kNew, "&New", nullptr},
-          {kOpen, "&Open...", nullptr},
-          {kSave, "&Save", nullptr},
-          {kSaveAs, "Save &as...", nullptr},
-          {kRenameFile, "&Rename", nullptr},
-          {0, nullptr, nullptr},
-          {kInsert, "&Insert...", nullptr},
-          {0, nullptr, nullptr},
-          {kErrorCheck, "&Error Check", nullptr},
-          {kInfoHunk, "I&nfo Hunk...", nullptr},
-          {0, nullptr, nullptr},
-          {kExit, "E&xit", nullptr}}},
-        {"&Edit",
-         {{kCut, "Cu&t\tCtrl+X", "Ctrl+X"},
-          {kCopy, "&Copy\tCtrl+C", "Ctrl+C"},
-          {kPaste, "&Paste\tCtrl+V", "Ctrl+V"},
-          {kDelete, "&Delete\tDel", nullptr},
-          {0, nullptr, nullptr},
-          {kRenameHunk, "&Rename...", nullptr},
-          {kMove, "&Move...", nullptr},
-          {kPromote, "Prom&ote", nullptr},
-          {0, nullptr, nullptr},
-          {kUndo, "&Undo\tCtrl+Z", "Ctrl+Z"},
-          {kRedo, "&Redo\tCtrl+Shift+Z", "Ctrl+Shift+Z"}}},
-        {"&Add",
-         {{kAddSubject, "&Subject...\tCtrl+S", "Ctrl+S"},
-          {kAddComment, "C&omment...\tCtrl+O", "Ctrl+O"},
-          {kAddCredit, "C&redit...\tCtrl+R", "Ctrl+R"},
-          {kAddHint, "Hi&nt...\tCtrl+N", "Ctrl+N"},
-          {kAddGifa, "&GIFa...\tCtrl+G", "Ctrl+G"},
-          {0, nullptr, nullptr},
-          {kAddBlank, "&Blank...\tCtrl+B", "Ctrl+B"},
-          {kAddHyperPng, "H&yperPNG...\tCtrl+Y", "Ctrl+Y"},
-          {kAddLink, "&Link...\tCtrl+L", "Ctrl+L"},
-          {kAddOverlay, "Ov&erlay...\tCtrl+E", "Ctrl+E"},
-          {kAddSound, "Soun&d...\tCtrl+D", "Ctrl+D"},
-          {kAddText, "&Text...\tCtrl+T", "Ctrl+T"}}},
-        {"&Window",
-         {{kCascade, "&Cascade", nullptr},
-          {kTile, "&Tile", nullptr},
-          {kArrangeIcons, "Arrange &Icons", nullptr},
-          {kCloseAll, "Close &All", nullptr},
-          {0, nullptr, nullptr},
-          {kShowRoot, "Show &Root", nullptr},
-          {0, nullptr, nullptr},
-          {kAutoCascade, "A&uto Cascade", nullptr},
-          {kSetFont, "Set &Font...", nullptr}}},
-        {"&Compile",
-         {{kCompile, "&Compile\tF9", "F9"},
-          {0, nullptr, nullptr},
-          {kOutputName, "&Output Name...", nullptr},
-          {kHeaderName, "88a &Header...", nullptr}}},
-        {"&Tools",
-         {{kWhatLinksHere, "What &Links Here", nullptr},
-          {kOutline, "&Outline\tF6", "F6"},
-          {kProblems, "&Problems\tF8", "F8"},
-          {kFind, "&Find...\tCtrl+F", "Ctrl+F"}}},
-        {"&Help", {{kVersion, "&Version...", nullptr}}},
-    };
-    return popups;
+    std::vector<CommandRow> rows;
+    for (const KindFace& face : kKindFaces) {
+        if (face.command == 0)
+            continue;
+        if (face.startsGroup)
+            rows.push_back({});
+        rows.push_back({face.command, face.menuText, face.key});
+    }
+    return rows;
 }
 
 // While a step is undone or redone.
@@ -181,8 +108,8 @@ private:
 
 MainWindow::MainWindow(Document& document, Platform& platform, Settings& settings)
     : document_(document), platform_(platform), settings_(settings),
-      commands_(document, platform, settings, *this), mdi_(new QMdiArea(this)),
-      changed_(new QTimer(this)), status_(new FrameStatusBar(*this)), undo_(new QUndoStack(this))
+      commands_(document, platform, settings, *this), changed_(new QTimer(this)),
+      status_(new FrameStatusBar(*this)), undo_(new QUndoStack(this)), mdi_(new QMdiArea(this))
 {
     RegisterIcons();
     setObjectName(QStringLiteral("TComp"));
@@ -190,7 +117,7 @@ MainWindow::MainWindow(Document& document, Platform& platform, Settings& setting
     setWindowIcon(QIcon(QStringLiteral(":/icons/A_COMPILER_ICON.png")));
     mdi_->setObjectName(QStringLiteral("mdiClient"));
     mdi_->setAccessibleName(QStringLiteral("Hunk windows"));
-    setCentralWidget(mdi_);
+    setCentralWidget(mdi_.get());
     setStatusBar(status_);
     BuildMenus();
 
@@ -203,59 +130,147 @@ MainWindow::MainWindow(Document& document, Platform& platform, Settings& setting
     changed_->setInterval(0);
     connect(changed_, &QTimer::timeout, this, &MainWindow::OutlineChanged);
     undoOutline_ = document_.outlineNumber();
-    connect(undo_, &QUndoStack::indexChanged, this, &MainWindow::ShowUndoTexts);
+    // A stack that goes with the frame has nothing to show.
+    connect(undo_.get(), &QUndoStack::indexChanged, this, [this] {
+        if (!closing_)
+            ShowUndoTexts();
+    });
     connect(this, &MainWindow::OutlineChanged, status_, &FrameStatusBar::OutlineChanged);
     status_->OutlineChanged();
     QApplication::instance()->installEventFilter(this);
 }
 
+// What the frame owns goes by itself, in the order of its members (see main_window.h).
 MainWindow::~MainWindow()
 {
     closing_ = true;
-    // The tools go first: they follow the hunk windows, which go next.
-    delete findDialog_;
-    delete problemsDock_;
-    delete outlineDock_;
-    // The hunk windows go while the frame is whole: the handler of each one's destruction reads
-    // the frame, which QWidget's teardown of the children would outlive. The area takes every
-    // window along, those closed but not deleted yet too.
-    delete takeCentralWidget();
-    // The undo stack tells of its last change while the frame is whole.
-    delete undo_;
+}
+
+template <class Tool, class Made>
+void MainWindow::ShowTool(std::unique_ptr<Tool>& tool, Qt::DockWidgetArea area, Made made)
+{
+    if (!tool) {
+        tool = std::make_unique<Tool>(*this);
+        if constexpr (std::is_base_of_v<QDockWidget, Tool>)
+            addDockWidget(area, tool.get());
+        connect(this, &MainWindow::OutlineChanged, tool.get(), &Tool::OutlineChanged);
+        made(*tool);
+    }
+    tool->Raise();
+}
+
+// The menu bar. The window list follows the last item of "&Window", which stays at position 3;
+// Compile, Output Name and 88a Header have their own popup after it, then come the tools, and
+// Help is last.
+std::vector<CommandPopup> MainWindow::MakeCommandTable()
+{
+    return {
+        {"&File",
+         {{kNew, "&New", {}, [this] { commands_.New(); }},
+          {kOpen, "&Open...", {}, [this] { commands_.Open(); }},
+          {kSave, "&Save", {}, [this] { commands_.Save(); }},
+          {kSaveAs, "Save &as...", {}, [this] { commands_.SaveAs(); }},
+          {kRenameFile, "&Rename", {}, [this] { commands_.RenameFile(); }},
+          {},
+          {kInsert, "&Insert..."},
+          {},
+          {kErrorCheck, "&Error Check", {}, [this] { commands_.ErrorCheck(); }},
+          {kInfoHunk, "I&nfo Hunk...", {}, [this] { commands_.InfoHunk(); }},
+          {},
+          {kExit, "E&xit", {}, [this] { close(); }}}},
+        {"&Edit",
+         {{kCut, "Cu&t", "Ctrl+X"},
+          {kCopy, "&Copy", "Ctrl+C"},
+          {kPaste, "&Paste", "Ctrl+V"},
+          // The list windows take Del themselves: a text edit needs it.
+          {kDelete, "&Delete", "Del", {}, KeyUse::Shown},
+          {},
+          {kRenameHunk, "&Rename..."},
+          {kMove, "&Move..."},
+          {kPromote, "Prom&ote"},
+          {},
+          {kUndo, "&Undo", "Ctrl+Z", [this] { Undo(); }},
+          {kRedo, "&Redo", "Ctrl+Shift+Z", [this] { Redo(); }}}},
+        {"&Add", AddRows()},
+        {"&Window",
+         {{kCascade, "&Cascade", {}, [this] { mdi_->cascadeSubWindows(); }},
+          {kTile, "&Tile", {}, [this] { mdi_->tileSubWindows(); }},
+          {kArrangeIcons, "Arrange &Icons", {}, [this] { ArrangeIcons(); }},
+          {kCloseAll, "Close &All", {}, [this] { CloseAllHunkWindows(); }},
+          {},
+          {kShowRoot, "Show &Root", {}, [this] { commands_.ShowRoot(); }},
+          {},
+          {kAutoCascade, "A&uto Cascade", {}, [this] { ToggleAutoCascade(); }},
+          {kSetFont, "Set &Font...", {}, [this] { SetFont(); }}}},
+        {"&Compile",
+         {{kCompile, "&Compile", "F9", [] {}}, // performs no action
+          {},
+          {kOutputName, "&Output Name...", {}, [this] { commands_.OutputName(); }},
+          {kHeaderName, "88a &Header...", {}, [this] { commands_.HeaderName(); }}}},
+        {"&Tools",
+         {{kWhatLinksHere, "What &Links Here"},
+          {kOutline, "&Outline", "F6", [this] { ShowTool(outlineDock_, Qt::LeftDockWidgetArea); }},
+          {kProblems, "&Problems", "F8",
+           [this] {
+               ShowTool(problemsDock_, Qt::BottomDockWidgetArea, [this](ProblemsDock& dock) {
+                   connect(&dock, &QDockWidget::visibilityChanged, status_,
+                           &FrameStatusBar::ProblemsDockVisible);
+               });
+           }},
+          {kFind, "&Find...", "Ctrl+F", [this] { ShowTool(findDialog_, Qt::NoDockWidgetArea); }}}},
+        {"&Help", {{kVersion, "&Version...", {}, [this] { commands_.Version(); }}}},
+    };
 }
 
 void MainWindow::BuildMenus()
 {
+    menus_ = MakeCommandTable();
     menuBar()->setObjectName(QStringLiteral("MENU_1"));
     // One bar for every popup, "&Help" last: the arrow keys go from popup to popup and a screen
     // reader finds them all.
     int position = 0;
-    for (const Popup& popup : MenuBar()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(popup.title));
+    for (const CommandPopup& popup : menus_) {
+        QMenu* menu = menuBar()->addMenu(ToQt(popup.title));
         menu->setObjectName(QStringLiteral("menu%1").arg(position++));
-        for (const MenuItem& item : popup.items) {
-            if (item.command == 0) {
+        for (const CommandRow& row : popup.rows) {
+            if (row.command == 0) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(QString::fromLatin1(item.text));
-            action->setObjectName(QStringLiteral("action%1").arg(item.command));
-            if (item.key) {
-                action->setShortcut(QKeySequence(QString::fromLatin1(item.key)));
-                accelerators_.push_back(action->shortcut());
-            }
-            const int command = item.command;
+            QAction* action = menu->addAction(QString());
+            action->setObjectName(QStringLiteral("action%1").arg(row.command));
+            const int command = row.command;
             connect(action, &QAction::triggered, this, [this, command] { Dispatch(command); });
             actions_[command] = action;
         }
-        if (popup.title == std::string_view("&Window"))
+        if (popup.title == "&Window")
             windowMenu_ = menu;
-        else if (popup.title == std::string_view("&File"))
+        else if (popup.title == "&File")
             fileMenu_ = menu;
     }
+    ApplyKeys();
     action(kAutoCascade)->setCheckable(true);
     connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::FillWindowMenu);
     connect(fileMenu_, &QMenu::aboutToShow, this, &MainWindow::FillRecentFiles);
+}
+
+void MainWindow::ApplyKeys()
+{
+    accelerators_.clear();
+    for (const CommandPopup& popup : menus_) {
+        for (const CommandRow& row : popup.rows) {
+            QAction* shown = action(row.command);
+            if (!shown)
+                continue;
+            shown->setText(MenuText(row));
+            QKeySequence key;
+            if (!row.key.empty() && row.keyUse == KeyUse::Shortcut) {
+                key = QKeySequence(ToQt(row.key));
+                accelerators_.push_back(key);
+            }
+            shown->setShortcut(key);
+        }
+    }
 }
 
 QAction* MainWindow::action(int command) const
@@ -350,116 +365,17 @@ void MainWindow::NoteOutlineChanged()
 
 bool MainWindow::HandleCommand(int command)
 {
-    switch (command) {
-    case kNew:
-        commands_.New();
-        return true;
-    case kOpen:
-        commands_.Open();
-        return true;
-    case kSave:
-        commands_.Save();
-        return true;
-    case kSaveAs:
-        commands_.SaveAs();
-        return true;
-    case kRenameFile:
-        commands_.RenameFile();
-        return true;
-    case kShowRoot:
-        commands_.ShowRoot();
-        return true;
-    case kErrorCheck:
-        commands_.ErrorCheck();
-        return true;
-    case kInfoHunk:
-        commands_.InfoHunk();
-        return true;
-    case kOutputName:
-        commands_.OutputName();
-        return true;
-    case kHeaderName:
-        commands_.HeaderName();
-        return true;
-    case kVersion:
-        commands_.Version();
-        return true;
-    case kCompile:
-        return true; // performs no action
-    case kAutoCascade:
-        ToggleAutoCascade();
-        return true;
-    case kSetFont:
-        SetFont();
-        return true;
-    case kCascade:
-        mdi_->cascadeSubWindows();
-        return true;
-    case kTile:
-        mdi_->tileSubWindows();
-        return true;
-    case kArrangeIcons:
-        ArrangeIcons();
-        return true;
-    case kCloseAll:
-        CloseAllHunkWindows();
-        return true;
-    case kExit:
-        close();
-        return true;
-    case kOutline:
-        ShowOutline();
-        return true;
-    case kProblems:
-        ShowProblems();
-        return true;
-    case kFind:
-        ShowFind();
-        return true;
-    case kUndo:
-        Undo();
-        return true;
-    case kRedo:
-        Redo();
-        return true;
-    default:
-        return false;
+    for (const CommandPopup& popup : menus_) {
+        for (const CommandRow& row : popup.rows) {
+            if (row.command != command)
+                continue;
+            if (!row.run)
+                return false;
+            row.run();
+            return true;
+        }
     }
-}
-
-void MainWindow::ShowOutline()
-{
-    if (!outlineDock_) {
-        outlineDock_ = new OutlineDock(*this);
-        addDockWidget(Qt::LeftDockWidgetArea, outlineDock_);
-        connect(this, &MainWindow::OutlineChanged, outlineDock_, &OutlineDock::OutlineChanged);
-    }
-    outlineDock_->show();
-    outlineDock_->raise();
-    outlineDock_->tree()->setFocus();
-}
-
-void MainWindow::ShowProblems()
-{
-    if (!problemsDock_) {
-        problemsDock_ = new ProblemsDock(*this);
-        addDockWidget(Qt::BottomDockWidgetArea, problemsDock_);
-        connect(this, &MainWindow::OutlineChanged, problemsDock_, &ProblemsDock::OutlineChanged);
-        connect(problemsDock_, &QDockWidget::visibilityChanged, status_,
-                &FrameStatusBar::ProblemsDockVisible);
-    }
-    problemsDock_->show();
-    problemsDock_->raise();
-    problemsDock_->list()->setFocus();
-}
-
-void MainWindow::ShowFind()
-{
-    if (!findDialog_) {
-        findDialog_ = new FindDialog(*this);
-        connect(this, &MainWindow::OutlineChanged, findDialog_, &FindDialog::OutlineChanged);
-    }
-    findDialog_->Raise();
+    return false;
 }
 
 void MainWindow::Record(std::unique_ptr<Step> step)
@@ -574,8 +490,8 @@ void MainWindow::AddHunkWindow(HunkWindowBase* window)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(ToQt(hunk.ClassName()));
     sub->setWindowTitle(ToQt(hunk.title));
-    if (hunk.facts().hasIcon)
-        sub->setWindowIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(sub->objectName())));
+    if (const QString icon = IconResource(hunk); !icon.isEmpty())
+        sub->setWindowIcon(QIcon(icon));
     connect(sub, &QObject::destroyed, this, [this] {
         if (autoCascade_ && !closing_)
             mdi_->cascadeSubWindows();
@@ -695,8 +611,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
         if (widget && widget->window() == this) {
-            // Find's key stays with a text edit, where it does nothing.
-            if (pressed == FindKey() && IsTextEdit(widget)) {
+            // Find's key stays with a text edit, where it does nothing: it has no use for it.
+            if (pressed == action(kFind)->shortcut() && IsTextEdit(widget)) {
                 event->accept();
                 return true;
             }

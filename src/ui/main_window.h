@@ -4,12 +4,14 @@
 #include "editing/frame.h"
 #include "editing/platform.h"
 #include "ui/command_ids.h"
+#include "ui/command_table.h"
 
 #include <QFont>
 #include <QMainWindow>
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -30,9 +32,10 @@ class HunkWindowBase;
 class OutlineDock;
 class ProblemsDock;
 
-// The frame: an MDI area with one child window per opened hunk, the menus, the accelerators and
-// the document-level commands. Every command is one QAction named "action<number>"; it goes to
-// the window of the focused control first, then to the frame.
+// The frame: an MDI area with one child window per opened hunk, the menus, the accelerators, the
+// document-level commands and the tools. Every command is one row of the command table and one
+// QAction named "action<number>"; it goes to the window of the focused control first, then to
+// the frame.
 class MainWindow : public QMainWindow, public Frame, public CommandTarget
 {
     Q_OBJECT
@@ -58,8 +61,10 @@ public:
     void Dispatch(int command);
     bool HandleCommand(int command) override;
 
-    QMdiArea* mdiArea() const { return mdi_; }
+    QMdiArea* mdiArea() const { return mdi_.get(); }
     QAction* action(int command) const;
+    // The popups of the menu bar and their commands, as the actions were made from them.
+    const std::vector<CommandPopup>& commandTable() const { return menus_; }
     const QFont& displayFont() const { return displayFont_; }
     Document& document() const { return document_; }
     Platform& platform() const { return platform_; }
@@ -81,16 +86,16 @@ public:
     void NoteOutlineChanged();
 
     // The steps of the changes made to the outline now open.
-    QUndoStack* undoStack() const { return undo_; }
+    QUndoStack* undoStack() const { return undo_.get(); }
 
     // "No recovery copy: REASON" at the foot of the frame while `reason` is not empty.
     void ShowRecoveryProblem(const std::string& reason);
     QLabel* recoveryProblem() const { return recoveryProblem_; }
 
     // The tools; null until first shown.
-    OutlineDock* outlineDock() const { return outlineDock_; }
-    ProblemsDock* problemsDock() const { return problemsDock_; }
-    FindDialog* findDialog() const { return findDialog_; }
+    OutlineDock* outlineDock() const { return outlineDock_.get(); }
+    ProblemsDock* problemsDock() const { return problemsDock_.get(); }
+    FindDialog* findDialog() const { return findDialog_.get(); }
     FrameStatusBar* status() const { return status_; }
 
 signals:
@@ -104,7 +109,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::vector<CommandPopup> MakeCommandTable();
     void BuildMenus();
+    // Gives every action its key from the table: its shortcut, and the key after its text.
+    void ApplyKeys();
     // To the focused control's window and its parents first, then to the frame; true when handled.
     bool Offer(int command);
     void FillWindowMenu();
@@ -113,9 +121,16 @@ private:
     void ToggleAutoCascade();
     void SetFont();
     void ArrangeIcons();
-    void ShowOutline();
-    void ShowProblems();
-    void ShowFind();
+    // Shows one of the tools beside the hunk windows: a dock in `area`, or a window of its own
+    // (Qt::NoDockWidgetArea). Made on first use and owned by `tool` from then on, it follows
+    // every change of the outline; `made` wires whatever else it needs, once, before the tool
+    // is first shown. A tool is made from the frame, and has OutlineChanged and Raise.
+    template <class Tool, class Made>
+    void ShowTool(std::unique_ptr<Tool>& tool, Qt::DockWidgetArea area, Made made);
+    template <class Tool> void ShowTool(std::unique_ptr<Tool>& tool, Qt::DockWidgetArea area)
+    {
+        ShowTool(tool, area, [](Tool&) {});
+    }
     void Undo();
     void Redo();
     // A new outline has none of the old one's steps.
@@ -130,7 +145,7 @@ private:
     Platform& platform_;
     Settings& settings_;
     DocumentCommands commands_;
-    QMdiArea* mdi_;
+    std::vector<CommandPopup> menus_;
     QMenu* windowMenu_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     std::map<int, QAction*> actions_;
@@ -142,16 +157,23 @@ private:
     QFont displayFont_;
     bool closing_ = false;
     WindowMaker windowMaker_;
+    // Qt's children, deleted after every member: these three, the menus and their actions.
     QTimer* changed_;
-    OutlineDock* outlineDock_ = nullptr;
-    ProblemsDock* problemsDock_ = nullptr;
-    FindDialog* findDialog_ = nullptr;
     FrameStatusBar* status_;
     QLabel* recoveryProblem_ = nullptr; // in the status bar; null until there is a problem
-    QUndoStack* undo_;
+    // What the frame owns itself goes in the reverse order of these lines, before Qt's children
+    // and while every member above is whole: first the tools, which follow the hunk windows;
+    // then the MDI area with the hunk windows, whose destruction the frame hears of; last the
+    // undo stack, whose steps keep hunks that have no windows by then. The handlers that the
+    // frame's closing would disturb look at `closing_` first.
+    std::unique_ptr<QUndoStack> undo_;
     std::uint64_t undoOutline_ = 0;     // the outline whose steps the stack holds
     bool modifiedOutsideSteps_ = false; // since the last save
     bool stepping_ = false;             // undoing or redoing
+    std::unique_ptr<QMdiArea> mdi_;
+    std::unique_ptr<OutlineDock> outlineDock_;
+    std::unique_ptr<ProblemsDock> problemsDock_;
+    std::unique_ptr<FindDialog> findDialog_;
 };
 
 } // namespace zov::ui

@@ -78,6 +78,13 @@ QStringList ProblemsDock::Entries() const
     return entries_->stringList();
 }
 
+void ProblemsDock::Raise()
+{
+    show();
+    raise();
+    list_->setFocus();
+}
+
 void ProblemsDock::OutlineChanged()
 {
     stale_ = true;

@@ -48,6 +48,8 @@ public:
     void OutlineChanged();
     // Makes the list again now.
     void Refresh();
+    // Shows the dock in front, the keyboard in the list.
+    void Raise();
 
 private:
     void Activate(const QModelIndex& index);

@@ -2,10 +2,14 @@
 
 #include "editing/clipboard.h"
 #include "editing/error_check.h"
+#include "editing/kind_faces.h"
+#include "model/hunks.h"
+#include "model/outline_walk.h"
 #include "ui/dialogs/latin1_entry.h"
 #include "ui/find_dialog.h"
 #include "ui/hint_text_edit.h"
 #include "ui/hint_window.h"
+#include "ui/kind_icon.h"
 #include "ui/latin1.h"
 #include "ui/outline_dock.h"
 #include "ui/problems_dock.h"
@@ -13,6 +17,7 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -26,6 +31,7 @@
 
 #include <fstream>
 #include <random>
+#include <set>
 
 namespace zov::ui {
 namespace {
@@ -173,6 +179,32 @@ TEST_F(Tools, TheOutlineTreeFollowsEveryKindOfChangeAndKeepsWhatIsExpanded)
 
 // Any mix of insertions, removals and moves between two looks at the outline: the rows follow in
 // signals that keep every row that stays (its persistent index goes along).
+// Every kind with an icon has its resource, named by the hunk's class name (a hint with embedded
+// hunks has NEST_ICON), and the tree shows it on the kind's rows; a kind without one has no
+// resource that would go unused.
+TEST_F(Tools, EveryKindsRowShowsItsIconWhenItHasOne)
+{
+    Load("[SUBJ] Root\n  [NEST] Nested\n    `>> a\n    [COMM] Inside\n      `b\n");
+    auto& root = static_cast<SubjectHunk&>(*document().root);
+    for (std::size_t k = 0; k < kKindCount; ++k)
+        if (std::unique_ptr<Hunk> hunk = MakeHunk(static_cast<HunkKind>(k)))
+            root.AddChild(std::move(hunk), Placement::Child);
+    ShowTree();
+    std::set<std::string> seen;
+    ForEachHunk(root, [&](Hunk& hunk, std::size_t) {
+        SCOPED_TRACE(hunk.ClassName());
+        seen.insert(hunk.ClassName());
+        const QModelIndex row = Tree().IndexOf(hunk);
+        ASSERT_TRUE(row.isValid());
+        const bool shown = !Tree().data(row, Qt::DecorationRole).value<QIcon>().isNull();
+        EXPECT_EQ(shown, FaceOf(hunk.kind()).icon);
+        const QString named = QStringLiteral(":/icons/%1.png").arg(ToQt(hunk.ClassName()));
+        EXPECT_EQ(QFile::exists(named), FaceOf(hunk.kind()).icon);
+        EXPECT_EQ(IconResource(hunk), shown ? named : QString());
+    });
+    EXPECT_TRUE(seen.contains("NEST_ICON"));
+}
+
 TEST(OutlineModel, RowsThatStayKeepTheirIdentityThroughAnyReordering)
 {
     const auto previous = qInstallMessageHandler(ModelCheckFailures);

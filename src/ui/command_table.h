@@ -1,0 +1,50 @@
+#pragma once
+
+// The frame's commands as one table: the popups of the menu bar in order, each command with its
+// text, its key and what the frame does with it. The frame makes one action per row from it and
+// gives the actions their keys from it; nothing else says a command's text or key.
+
+#include "ui/latin1.h"
+
+#include <QString>
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace zov::ui {
+
+// What a command's key does.
+enum class KeyUse : bool
+{
+    Shortcut, // the action's shortcut: the frame takes the key before the focused control
+    Shown,    // only shown after the text: the windows take the key themselves, a text edit too
+};
+
+struct CommandRow
+{
+    int command = 0;            // 0: a separator
+    std::string_view text = {}; // the menu text, without the key
+    std::string_view key = {};  // empty: none
+    // The frame's part. Without it the command is the windows' (the Add and editing commands):
+    // the window of the focused control handles it, or nothing does.
+    std::function<void()> run = {};
+    KeyUse keyUse = KeyUse::Shortcut;
+};
+
+struct CommandPopup
+{
+    std::string_view title;
+    std::vector<CommandRow> rows;
+};
+
+// "Cu&t\tCtrl+X": the menu text, then the key after a tab.
+inline QString MenuText(const CommandRow& row)
+{
+    QString text = ToQt(row.text);
+    if (!row.key.empty())
+        text += QLatin1Char('\t') + ToQt(row.key);
+    return text;
+}
+
+} // namespace zov::ui
