@@ -149,9 +149,9 @@ class SourceReader
 {
 public:
     SourceReader(Document& document, LineReader& lines, SubjectHunk& target, bool wholeDocument,
-                 const std::vector<std::size_t>* ownTop = nullptr)
+                 const std::vector<std::size_t>* ownTop = nullptr, ReadOptions options = {})
         : document_(document), lines_(lines), target_(target), wholeDocument_(wholeDocument),
-          ownTop_(ownTop)
+          ownTop_(ownTop), options_(options)
     {
         levelParents_.fill(&target);
     }
@@ -217,6 +217,7 @@ private:
     SubjectHunk& target_;
     const bool wholeDocument_;
     const std::vector<std::size_t>* ownTop_;
+    const ReadOptions options_;
     Hunk* lastTop_ = nullptr; // the last level-0 hunk read into the target
     std::array<SubjectHunk*, kLevels> levelParents_{};
     SourceLine pending_;
@@ -426,6 +427,7 @@ void SourceReader::AddPathEntry(LinkPath& path, std::string_view content)
 {
     // The titles are kept to be compared once the path is resolved: the root's line is its title
     // alone, every further line has it after the number and one blank.
+    path.titled = path.titled && options_.noteLinks;
     if (path.titled) {
         std::string_view title = content;
         if (!path.entries.empty()) {
@@ -476,6 +478,8 @@ void SourceReader::ResolveLinks()
                 same = NextTitle(titles) == at->title;
         }
         path.link->target = at;
+        if (!options_.noteLinks)
+            continue;
         if (path.entries.empty())
             document_.linkNotes.Put(*path.link, {at, true, {}});
         else if (at && !same)
@@ -510,10 +514,11 @@ Hunk* SourceReader::PathStart(const LinkPath& path, std::size_t& entry) const
 
 } // namespace
 
-void ReadDocument(Document& document, LineReader& lines)
+void ReadDocument(Document& document, LineReader& lines, ReadOptions options)
 {
     document.ReplaceRoot(std::make_unique<SubjectHunk>());
-    SourceReader reader(document, lines, static_cast<SubjectHunk&>(*document.root), true);
+    SourceReader reader(document, lines, static_cast<SubjectHunk&>(*document.root), true, nullptr,
+                        options);
     reader.Run();
 }
 
@@ -524,14 +529,14 @@ void ReadInsert(Document& document, SubjectHunk& target, LineReader& lines,
     reader.Run();
 }
 
-void ReadDocumentFile(Document& document, const std::string& path)
+void ReadDocumentFile(Document& document, const std::string& path, ReadOptions options)
 {
     // Opened and looked at before the outline is replaced; then read piece by piece, only the
     // lines' text kept, in the document's arena.
     FileReader file(path);
     LineReader lines(file);
     try {
-        ReadDocument(document, lines);
+        ReadDocument(document, lines, options);
     } catch (const SourceError&) {
         // The file failed part way: no half of it is left to be taken for the whole.
         document.ReplaceRoot(nullptr);
