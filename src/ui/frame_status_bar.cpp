@@ -99,6 +99,7 @@ void FrameStatusBar::ShowTip(QMdiSubWindow& window, const QString& tip)
         tip_ = new QLabel(this);
         tip_->setObjectName(QStringLiteral("tip"));
         tip_->setTextFormat(Qt::PlainText);
+        tip_->setContentsMargins(0, 0, 24, 0); // apart from the path beside it
         insertWidget(0, tip_);
         connect(frame_.mdiArea(), &QMdiArea::subWindowActivated, this,
                 &FrameStatusBar::FollowActiveWindow);

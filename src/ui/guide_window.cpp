@@ -7,9 +7,12 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 // The pages live in this static library: their resource must be registered by hand.
 static void RegisterGuidePages()
@@ -131,10 +134,25 @@ bool GuideWindow::IsGuidePage(const QUrl& url)
 
 void GuideWindow::Raise()
 {
+    if (!placed_) {
+        placed_ = true;
+        PlaceBesideFrame();
+    }
     show();
     raise();
     activateWindow();
     browser_->setFocus();
+}
+
+// To the right of the frame where the screen has room, else at the screen's right edge: the
+// guide leaves as much of the hunk windows in sight as it can.
+void GuideWindow::PlaceBesideFrame()
+{
+    const QWidget* frame = parentWidget();
+    const QRect outer = frame->frameGeometry();
+    const QRect screen = frame->screen()->availableGeometry();
+    const int x = std::min(outer.right() + 1, screen.right() + 1 - frameGeometry().width());
+    move(std::max(x, screen.left()), std::max(outer.top(), screen.top()));
 }
 
 void GuideWindow::ShowPage(std::optional<HunkKind> kind)

@@ -33,7 +33,8 @@ private:
 };
 
 // The Author's Guide: a window of its own beside the frame, so that it can be read beside the
-// hunk windows without taking their room. Made by the frame on first use; Escape closes it.
+// hunk windows without taking their room. Made by the frame on first use, placed to the right
+// of it the first time it shows; Escape closes it.
 class GuideWindow : public QWidget
 {
     Q_OBJECT
@@ -58,9 +59,12 @@ public:
     void KeysChanged();
 
 private:
+    void PlaceBesideFrame();
+
     GuideBrowser* browser_;
     QPushButton* back_;
     QPushButton* forward_;
+    bool placed_ = false; // where it first showed; the user moves it from there
 };
 
 } // namespace zov::ui
