@@ -55,6 +55,9 @@ enum Command : int
     kOutline = 602,
     kProblems = 603,
     kFind = 604,
+    // The keys in effect, and the guide.
+    kStandardKeys = 710,
+    kAuthorsGuide = 711,
     kStatistics = 780,
 };
 

@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
 #include <QToolButton>
 
@@ -90,6 +92,27 @@ void FrameStatusBar::ShowSaved(const std::string& path)
 {
     savedMessage_ = QStringLiteral("Saved ") + ShownPath(path);
     showMessage(savedMessage_, kSavedShownMs);
+}
+
+void FrameStatusBar::ShowTip(QMdiSubWindow& window, const QString& tip)
+{
+    if (!tip_) {
+        tip_ = new QLabel(this);
+        tip_->setObjectName(QStringLiteral("tip"));
+        tip_->setTextFormat(Qt::PlainText);
+        tip_->setContentsMargins(0, 0, 24, 0); // apart from the path beside it
+        insertWidget(0, tip_);
+        connect(frame_.mdiArea(), &QMdiArea::subWindowActivated, this,
+                &FrameStatusBar::FollowActiveWindow);
+    }
+    tip_->setText(tip);
+    tipWindow_ = &window;
+    FollowActiveWindow(frame_.mdiArea()->currentSubWindow());
+}
+
+void FrameStatusBar::FollowActiveWindow(QMdiSubWindow* active)
+{
+    tip_->setVisible(tipWindow_ && active == tipWindow_);
 }
 
 void FrameStatusBar::CountProblems()
