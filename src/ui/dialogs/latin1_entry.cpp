@@ -31,9 +31,10 @@ void Add(PlainCounts& to, const PlainCounts& more)
 }
 
 // Makes the typography of what a one-line field is given plain before the field takes it: typed,
-// pasted (by key, from the context menu or with the middle button) and dropped. Text without
-// typography, and text that also holds another character Latin-1 cannot hold, go on as they
-// came: the field takes the one and its validator refuses the other whole.
+// committed by an input method, pasted (by key, from the context menu or with the middle button)
+// and dropped. Text without typography, and text that also holds another character Latin-1
+// cannot hold, go on as they came: the field takes the one and its validator refuses the other
+// whole.
 class PlainTypography : public QObject
 {
 public:
