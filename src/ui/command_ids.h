@@ -58,6 +58,7 @@ enum Command : int
     // The keys in effect, and the guide.
     kStandardKeys = 710,
     kAuthorsGuide = 711,
+    kStatistics = 780,
 };
 
 // Something that may handle a command: the focused control's window first, then the frame.

@@ -65,8 +65,8 @@ void FrameStatusBar::Update()
         path_->setText(ShownPath(document.fileName));
     const bool unsaved = frame_.commands().HoldsUnsavedChanges();
     modified_->setText(unsaved ? QStringLiteral("Modified") : QString());
-    // Nothing claims a save that the outline has changed since.
-    if (unsaved)
+    // Nothing claims a save that the outline has changed since; other news stays its while.
+    if (unsaved && currentMessage() == savedMessage_)
         clearMessage();
 }
 
@@ -90,7 +90,8 @@ void FrameStatusBar::ProblemsDockVisible(bool visible)
 
 void FrameStatusBar::ShowSaved(const std::string& path)
 {
-    showMessage(QStringLiteral("Saved ") + ShownPath(path), kSavedShownMs);
+    savedMessage_ = QStringLiteral("Saved ") + ShownPath(path);
+    showMessage(savedMessage_, kSavedShownMs);
 }
 
 void FrameStatusBar::ShowTip(QMdiSubWindow& window, const QString& tip)

@@ -15,7 +15,8 @@ namespace zov::ui {
 class MainWindow;
 
 // The foot of the frame. On the left the document's path ("Untitled" before its first save), or
-// for a few seconds after a save "Saved PATH"; on the right "Modified" while the outline holds
+// for a few seconds after a save "Saved PATH" (or other news, such as what a paste made plain,
+// which a change of the outline leaves standing); on the right "Modified" while the outline holds
 // unsaved changes, typing in the windows included, and, while the Problems dock is hidden, how
 // many findings the error check has, which a click shows in the dock. More permanent labels
 // may stand beside these. A hunk window's tip stands on the left while that window is active.
@@ -55,6 +56,7 @@ private:
     QLabel* modified_;
     QToolButton* problems_;
     QTimer* pendingCount_;
+    QString savedMessage_;  // "Saved PATH", as last shown
     QLabel* tip_ = nullptr; // null until a window has a tip
     QPointer<QMdiSubWindow> tipWindow_;
     bool dockShown_ = false;

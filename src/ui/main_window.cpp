@@ -17,6 +17,7 @@
 #include "ui/latin1.h"
 #include "ui/outline_dock.h"
 #include "ui/problems_dock.h"
+#include "ui/statistics_dock.h"
 #include "ui/window_factory.h"
 
 #include <QAbstractButton>
@@ -223,6 +224,11 @@ std::vector<CommandPopup> MainWindow::MakeCommandTable()
                });
            }},
           {kFind, "&Find...", "Ctrl+F", [this] { ShowTool(findDialog_, Qt::NoDockWidgetArea); }},
+          {},
+          {kStatistics,
+           "&Statistics",
+           {},
+           [this] { ShowTool(statisticsDock_, Qt::RightDockWidgetArea); }},
           {},
           {kStandardKeys, "Standard &Keys", {}, [this] { ToggleStandardKeys(); }}}},
         {"&Help",

@@ -35,6 +35,7 @@ class GuideWindow;
 class HunkWindowBase;
 class OutlineDock;
 class ProblemsDock;
+class StatisticsDock;
 
 // The frame: an MDI area with one child window per opened hunk, the menus, the accelerators, the
 // document-level commands and the tools. Every command is one row of the command table and one
@@ -103,6 +104,7 @@ public:
     OutlineDock* outlineDock() const { return outlineDock_.get(); }
     ProblemsDock* problemsDock() const { return problemsDock_.get(); }
     FindDialog* findDialog() const { return findDialog_.get(); }
+    StatisticsDock* statisticsDock() const { return statisticsDock_.get(); }
     GuideWindow* guide() const { return guide_.get(); }
     FrameStatusBar* status() const { return status_; }
 
@@ -192,6 +194,7 @@ private:
     std::unique_ptr<OutlineDock> outlineDock_;
     std::unique_ptr<ProblemsDock> problemsDock_;
     std::unique_ptr<FindDialog> findDialog_;
+    std::unique_ptr<StatisticsDock> statisticsDock_;
     std::unique_ptr<GuideWindow> guide_;
 };
 
