@@ -55,8 +55,13 @@ enum Command : int
     kOutline = 602,
     kProblems = 603,
     kFind = 604,
+    // The keys in effect, and the guide.
+    kStandardKeys = 710,
+    kAuthorsGuide = 711,
+    // The reader's preview and the web page.
     kReadAsReader = 750,
     kPublish = 751,
+    kStatistics = 780,
 };
 
 // Something that may handle a command: the focused control's window first, then the frame.

@@ -1,14 +1,17 @@
 #include "ui/main_window.h"
 
 #include "editing/app_settings.h"
+#include "editing/key_settings.h"
 #include "editing/kind_faces.h"
 #include "editing/recent_files.h"
+#include "editing/tips.h"
 #include "model/document.h"
 #include "model/hunk.h"
 #include "ui/display_font.h"
 #include "ui/fatal.h"
 #include "ui/find_dialog.h"
 #include "ui/frame_status_bar.h"
+#include "ui/guide_window.h"
 #include "ui/hunk_window.h"
 #include "ui/kind_icon.h"
 #include "ui/latin1.h"
@@ -16,6 +19,7 @@
 #include "ui/problems_dock.h"
 #include "ui/publish_dialog.h"
 #include "ui/reader_dock.h"
+#include "ui/statistics_dock.h"
 #include "ui/window_factory.h"
 
 #include <QAbstractButton>
@@ -64,7 +68,8 @@ std::vector<CommandRow> AddRows()
             continue;
         if (face.startsGroup)
             rows.push_back({});
-        rows.push_back({face.command, face.menuText, face.key});
+        rows.push_back(
+            {face.command, face.menuText, face.key, {}, KeyUse::Shortcut, face.standardKey});
     }
     return rows;
 }
@@ -121,6 +126,7 @@ MainWindow::MainWindow(Document& document, Platform& platform, Settings& setting
     mdi_->setAccessibleName(QStringLiteral("Hunk windows"));
     setCentralWidget(mdi_.get());
     setStatusBar(status_);
+    keys_ = ReadStandardKeys(settings_) ? KeySet::Standard : KeySet::Classic;
     BuildMenus();
 
     // The settings, read once before any hunk window exists.
@@ -168,9 +174,9 @@ std::vector<CommandPopup> MainWindow::MakeCommandTable()
 {
     return {
         {"&File",
-         {{kNew, "&New", {}, [this] { commands_.New(); }},
-          {kOpen, "&Open...", {}, [this] { commands_.Open(); }},
-          {kSave, "&Save", {}, [this] { commands_.Save(); }},
+         {{kNew, "&New", {}, [this] { commands_.New(); }, KeyUse::Shortcut, "Ctrl+N"},
+          {kOpen, "&Open...", {}, [this] { commands_.Open(); }, KeyUse::Shortcut, "Ctrl+O"},
+          {kSave, "&Save", {}, [this] { commands_.Save(); }, KeyUse::Shortcut, "Ctrl+S"},
           {kSaveAs, "Save &as...", {}, [this] { commands_.SaveAs(); }},
           {kRenameFile, "&Rename", {}, [this] { commands_.RenameFile(); }},
           {},
@@ -223,8 +229,17 @@ std::vector<CommandPopup> MainWindow::MakeCommandTable()
           {},
           {kReadAsReader, "&Read as Reader", "F5",
            [this] { ShowTool(readerDock_, Qt::RightDockWidgetArea); }},
-          {kPublish, "&Publish as Web Page...", {}, [this] { PublishAsWebPage(*this); }}}},
-        {"&Help", {{kVersion, "&Version...", {}, [this] { commands_.Version(); }}}},
+          {kPublish, "&Publish as Web Page...", {}, [this] { PublishAsWebPage(*this); }},
+          {},
+          {kStatistics,
+           "&Statistics",
+           {},
+           [this] { ShowTool(statisticsDock_, Qt::RightDockWidgetArea); }},
+          {},
+          {kStandardKeys, "Standard &Keys", {}, [this] { ToggleStandardKeys(); }}}},
+        {"&Help",
+         {{kAuthorsGuide, "&Author's Guide", "F1", [this] { ShowGuide(std::nullopt); }},
+          {kVersion, "&Version...", {}, [this] { commands_.Version(); }}}},
     };
 }
 
@@ -256,6 +271,8 @@ void MainWindow::BuildMenus()
     }
     ApplyKeys();
     action(kAutoCascade)->setCheckable(true);
+    action(kStandardKeys)->setCheckable(true);
+    action(kStandardKeys)->setChecked(keys_ == KeySet::Standard);
     connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::FillWindowMenu);
     connect(fileMenu_, &QMenu::aboutToShow, this, &MainWindow::FillRecentFiles);
 }
@@ -268,15 +285,49 @@ void MainWindow::ApplyKeys()
             QAction* shown = action(row.command);
             if (!shown)
                 continue;
-            shown->setText(MenuText(row));
+            shown->setText(MenuText(row, keys_));
             QKeySequence key;
-            if (!row.key.empty() && row.keyUse == KeyUse::Shortcut) {
-                key = QKeySequence(ToQt(row.key));
+            if (const std::string_view inEffect = KeyIn(row, keys_);
+                !inEffect.empty() && row.keyUse == KeyUse::Shortcut) {
+                key = QKeySequence(ToQt(inEffect));
                 accelerators_.push_back(key);
             }
             shown->setShortcut(key);
         }
     }
+    // Undo and Redo name their steps beside the key.
+    ShowUndoTexts();
+}
+
+std::string_view MainWindow::KeyOf(int command) const
+{
+    for (const CommandPopup& popup : menus_)
+        for (const CommandRow& row : popup.rows)
+            if (row.command == command)
+                return KeyIn(row, keys_);
+    return {};
+}
+
+void MainWindow::ToggleStandardKeys()
+{
+    keys_ = keys_ == KeySet::Standard ? KeySet::Classic : KeySet::Standard;
+    WriteStandardKeys(settings_, keys_ == KeySet::Standard);
+    ApplyKeys();
+    action(kStandardKeys)->setChecked(keys_ == KeySet::Standard);
+    if (guide_)
+        guide_->KeysChanged();
+}
+
+void MainWindow::ShowGuide(std::optional<HunkKind> kind)
+{
+    ShowTool(guide_, Qt::NoDockWidgetArea);
+    guide_->ShowPage(kind);
+}
+
+void MainWindow::GiveTipOnce(std::string_view key, std::string_view tip, QMdiSubWindow& window)
+{
+    if (zov::GiveTipOnce(settings_, key))
+        status_->ShowTip(window, ToQt(tip));
 }
 
 QAction* MainWindow::action(int command) const
@@ -462,14 +513,16 @@ void MainWindow::Redo()
 // "&Undo Delete", "&Redo Move": the step that the command takes back or makes again.
 void MainWindow::ShowUndoTexts()
 {
-    const auto text = [](const char* verb, const QString& step, const char* key) {
+    const auto text = [this](int command, const char* verb, const QString& step) {
         QString shown = QString::fromLatin1(verb);
         if (!step.isEmpty())
             shown += QLatin1Char(' ') + step;
-        return shown + QLatin1Char('\t') + QString::fromLatin1(key);
+        if (const std::string_view key = KeyOf(command); !key.empty())
+            shown += QLatin1Char('\t') + ToQt(key);
+        return shown;
     };
-    action(kUndo)->setText(text("&Undo", undo_->undoText(), "Ctrl+Z"));
-    action(kRedo)->setText(text("&Redo", undo_->redoText(), "Ctrl+Shift+Z"));
+    action(kUndo)->setText(text(kUndo, "&Undo", undo_->undoText()));
+    action(kRedo)->setText(text(kRedo, "&Redo", undo_->redoText()));
 }
 
 HunkWindow* MainWindow::CreateHunkWindow(Hunk& hunk)

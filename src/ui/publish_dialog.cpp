@@ -3,6 +3,7 @@
 #include "editing/publish_page.h"
 #include "model/document.h"
 #include "source/source_error.h"
+#include "ui/busy_pointer.h"
 #include "ui/dialogs/mnemonic_choice.h"
 #include "ui/fatal.h"
 #include "ui/latin1.h"
@@ -28,22 +29,6 @@ QString FileText(const std::string& path)
 {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
-
-// The hourglass while it lives.
-class Busy
-{
-public:
-    explicit Busy(Platform& platform) : platform_(platform)
-    {
-        platform_.SetPointer(Pointer::Hourglass);
-    }
-    ~Busy() { platform_.SetPointer(Pointer::Arrow); }
-    Busy(const Busy&) = delete;
-    Busy& operator=(const Busy&) = delete;
-
-private:
-    Platform& platform_;
-};
 
 } // namespace
 
@@ -131,7 +116,7 @@ void PublishDialog::Publish()
     }
     QString shown;
     try {
-        const Busy busy(frame_.platform());
+        const BusyPointer busy(frame_.platform());
         const PublishResult published = PublishPage(document, path, reviewCopy_->isChecked());
         shown = QStringLiteral("Written: ") + FileText(path) + QLatin1Char('\n');
         for (const std::string& problem : published.problems)
