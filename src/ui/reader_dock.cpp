@@ -163,7 +163,8 @@ ReaderDock::ReaderDock(MainWindow& frame)
                           static_cast<QWidget*>(picture_), static_cast<QWidget*>(titles_)})
         view->installEventFilter(this);
     text_->viewport()->installEventFilter(this);
-    // A new width scales the pictures anew, once the resizing of the moment is over.
+    // Draws once the events of the moment are handled: after a new width, which scales the
+    // pictures anew once the resizing is over, and after F5 when no command told of it.
     pending_->setSingleShot(true);
     pending_->setInterval(0);
     connect(pending_, &QTimer::timeout, this, &ReaderDock::Render);
