@@ -637,6 +637,21 @@ bool PageReport::AnyMissing() const
     });
 }
 
+std::string PictureProblemText(std::string_view file, const PictureProblem& problem)
+{
+    std::string text(file);
+    text += ':';
+    AppendNumber(text, problem.line);
+    text += ": picture \"";
+    text += problem.name;
+    text += '"';
+    if (problem.status == PagePicture::Status::Missing)
+        text += " not found";
+    else
+        text += " not shown: " + problem.reason;
+    return text;
+}
+
 std::uint32_t PictureLine(const Hunk& hunk)
 {
     if (hunk.sourceLine == 0)

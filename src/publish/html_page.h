@@ -48,6 +48,10 @@ struct PageReport
 // caller checks the stream's state.
 PageReport WritePage(const Document& document, std::ostream& out, const PageOptions& options);
 
+// What is said of a picture the page does not show, `file` being the source file's name:
+// FILE:LINE: picture "NAME" not found, or for one found but refused, why it is not shown.
+std::string PictureProblemText(std::string_view file, const PictureProblem& problem);
+
 // The line that names the hunk's picture in the source file it was read from: the header's
 // next line, for an overlay the one after its target line; 0 for a hunk not read from a file.
 std::uint32_t PictureLine(const Hunk& hunk);

@@ -12,6 +12,7 @@ struct Frame
     std::size_t hint = 0;  // a question's hint being met
     std::size_t piece = 0; // the next piece of the hint, or of the view's pieces
     bool begun = false;    // BeginHint was told of the hint
+    bool closed = false;   // the visitor does not go into it: Leave comes next
 };
 
 } // namespace
@@ -31,7 +32,10 @@ void WalkAsReader(const Hunk& top, ReaderVisitor& visitor)
         frame.hint = 0;
         frame.piece = 0;
         frame.begun = false;
+        frame.closed = false;
         visitor.Enter(frame.view, frame.place);
+        if (!visitor.GoesInto(frame.view, frame.place))
+            frame.closed = true;
     };
     auto leave = [&](Frame& frame) {
         visitor.Leave(frame.view, frame.place);
@@ -42,6 +46,10 @@ void WalkAsReader(const Hunk& top, ReaderVisitor& visitor)
     while (used > 0) {
         Frame& frame = frames[used - 1];
         const ReaderView& view = frame.view;
+        if (frame.closed) {
+            leave(frame);
+            continue;
+        }
         std::span<const ReaderPiece> pieces;
         if (view.kind == ReaderKind::Question) {
             if (frame.hint >= view.hints.size()) {

@@ -27,6 +27,14 @@ public:
     // A hunk is met. What it holds follows (BeginHint, Text, and the hunks it holds, each from
     // Enter to Leave), then Leave with the same view. The views stay valid until their Leave.
     virtual void Enter(const ReaderView& view, const ReaderPlace& place) = 0;
+    // Asked right after Enter: whether the walk goes on into what the hunk holds. When not, its
+    // Leave follows at once, and nothing it holds is met.
+    virtual bool GoesInto(const ReaderView& view, const ReaderPlace& place)
+    {
+        (void)view;
+        (void)place;
+        return true;
+    }
     // Hint `index` of the question `view` begins.
     virtual void BeginHint(const ReaderView& view, std::size_t index)
     {
@@ -47,7 +55,7 @@ public:
 };
 
 // Every hunk from `top` down, in document order: the hunk, then its member hunks in the order of
-// its members, each met exactly once.
+// its members, each met exactly once (those below a hunk the visitor does not go into aside).
 void WalkAsReader(const Hunk& top, ReaderVisitor& visitor);
 
 } // namespace zov

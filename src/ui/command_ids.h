@@ -58,6 +58,9 @@ enum Command : int
     // The keys in effect, and the guide.
     kStandardKeys = 710,
     kAuthorsGuide = 711,
+    // The reader's preview and the web page.
+    kReadAsReader = 750,
+    kPublish = 751,
     kStatistics = 780,
 };
 

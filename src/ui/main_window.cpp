@@ -17,6 +17,8 @@
 #include "ui/latin1.h"
 #include "ui/outline_dock.h"
 #include "ui/problems_dock.h"
+#include "ui/publish_dialog.h"
+#include "ui/reader_dock.h"
 #include "ui/statistics_dock.h"
 #include "ui/window_factory.h"
 
@@ -224,6 +226,10 @@ std::vector<CommandPopup> MainWindow::MakeCommandTable()
                });
            }},
           {kFind, "&Find...", "Ctrl+F", [this] { ShowTool(findDialog_, Qt::NoDockWidgetArea); }},
+          {},
+          {kReadAsReader, "&Read as Reader", "F5",
+           [this] { ShowTool(readerDock_, Qt::RightDockWidgetArea); }},
+          {kPublish, "&Publish as Web Page...", {}, [this] { PublishAsWebPage(*this); }},
           {},
           {kStatistics,
            "&Statistics",

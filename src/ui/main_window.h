@@ -35,6 +35,7 @@ class GuideWindow;
 class HunkWindowBase;
 class OutlineDock;
 class ProblemsDock;
+class ReaderDock;
 class StatisticsDock;
 
 // The frame: an MDI area with one child window per opened hunk, the menus, the accelerators, the
@@ -106,6 +107,7 @@ public:
     FindDialog* findDialog() const { return findDialog_.get(); }
     StatisticsDock* statisticsDock() const { return statisticsDock_.get(); }
     GuideWindow* guide() const { return guide_.get(); }
+    ReaderDock* readerDock() const { return readerDock_.get(); }
     FrameStatusBar* status() const { return status_; }
 
     // The Author's Guide in front, at the page of the kind, or at its contents for none.
@@ -196,6 +198,7 @@ private:
     std::unique_ptr<FindDialog> findDialog_;
     std::unique_ptr<StatisticsDock> statisticsDock_;
     std::unique_ptr<GuideWindow> guide_;
+    std::unique_ptr<ReaderDock> readerDock_;
 };
 
 } // namespace zov::ui

@@ -1,6 +1,7 @@
 #include "editing/app_settings.h"
 #include "editing/document_commands.h"
 #include "editing/problems.h"
+#include "editing/publish_page.h"
 #include "fakes/fake_windows.h"
 #include "fakes/scripted_platform.h"
 #include "model/document.h"
@@ -267,6 +268,22 @@ TEST_F(Commands, OutputNameAndHeaderAreKeptInTheSettings)
     platform_.fileNames.push_back(std::nullopt);
     commands_.HeaderName();
     EXPECT_EQ(document_.headerName, "/h/H.ZOV");
+}
+
+TEST(PublishPage, ThePagesNameStandsBesideTheSourceFile)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/me/quest.95a", "/home/me/quest.html"},
+        {"/home/me.v2/quest", "/home/me.v2/quest.html"}, // a dot in a folder is no extension
+        {"C:\\ZOV.OLD\\QUEST", "C:\\ZOV.OLD\\QUEST.html"},
+        {"quest.tar.95a", "quest.tar.html"},
+        {"", "Untitled.html"},
+    };
+    for (const auto& [source, page] : cases) {
+        Document document;
+        document.fileName = source;
+        EXPECT_EQ(DefaultPageName(document), page) << source;
+    }
 }
 
 TEST_F(Commands, TheQuestionBeforeClosing)

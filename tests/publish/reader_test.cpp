@@ -1,6 +1,9 @@
 // The outline as a reader meets it: a question's hints, the layouts of texts, a picture's hot
-// spots and overlays, and the walk over a whole outline.
+// spots and overlays, the walk over a whole outline, a question revealed step by step, and the
+// titles met before any hint.
 
+#include "publish/reader_reveal.h"
+#include "publish/reader_titles.h"
 #include "publish/reader_walk.h"
 
 #include "model/hunks.h"
@@ -231,6 +234,91 @@ TEST(ReaderWalk, AnOutlineThousandsOfLevelsDeepCostsNoStack)
     WalkAsReader(*root, visitor);
     EXPECT_EQ(visitor.entered, kDepth);
     EXPECT_EQ(visitor.deepest, kDepth - 1);
+}
+
+// What the reader sees of a question: "#N" where step N begins, "[TITLE" and "]" around a
+// question met in a hint, "<TITLE>" for any other hunk, texts as typed.
+class Revealed : public RevealVisitor
+{
+public:
+    void Enter(const ReaderView& view, const ReaderPlace& place) override
+    {
+        if (place.depth == 0)
+            return;
+        Add(view.kind == ReaderKind::Question ? "[" + std::string(view.title)
+                                              : "<" + std::string(view.title) + ">");
+    }
+    void BeginStep(std::size_t step) override { Add("#" + std::to_string(step)); }
+    void Text(const ReaderText& text, const ReaderPlace&) override { Add(TypedLines(text)); }
+    void Leave(const ReaderView& view, const ReaderPlace& place) override
+    {
+        if (place.depth > 0 && view.kind == ReaderKind::Question)
+            Add("]");
+    }
+    std::string out;
+
+private:
+    void Add(const std::string& token) { out += (out.empty() ? "" : " ") + token; }
+};
+
+TEST(ReaderReveal, HintsComeOneStepAtATimeNestedOnesInTheirTurn)
+{
+    const auto document = Read("[HINT] Q\n"
+                               "  `>> one\n"
+                               "  `>> two\n"
+                               "  >> [HINT] inner\n"
+                               "    `>> i1\n"
+                               "    `>> i2\n"
+                               "    `>> i3\n"
+                               "  `after inner\n"
+                               "  [SUBJ] place\n"
+                               "    [HINT] not part of Q\n"
+                               "      `>> x\n"
+                               "      `>> y\n"
+                               "  `>> four\n");
+    const std::pair<std::size_t, std::string> cases[] = {
+        {0, ""},
+        {1, "#0 one"},
+        {2, "#0 one #1 two"},
+        // The inner question comes with its first hint; the rest of the hint holding it is in
+        // view at once, its further hints wait.
+        {3, "#0 one #1 two #2 [inner i1 ] after inner <place>"},
+        {4, "#0 one #1 two #2 [inner i1 #3 i2 ] after inner <place>"},
+        {6, "#0 one #1 two #2 [inner i1 #3 i2 #4 i3 ] after inner <place> #5 four"},
+        {99, "#0 one #1 two #2 [inner i1 #3 i2 #4 i3 ] after inner <place> #5 four"},
+    };
+    for (const auto& [revealed, seen] : cases) {
+        SCOPED_TRACE(revealed);
+        Revealed visitor;
+        EXPECT_EQ(WalkRevealed(*document->root, revealed, visitor), 6u);
+        EXPECT_EQ(visitor.out, seen);
+    }
+
+    const auto empty = Read("[HINT] nothing\n  `>>  \n");
+    Revealed visitor;
+    EXPECT_EQ(WalkRevealed(*empty->root, 5, visitor), 0u);
+    EXPECT_EQ(visitor.out, "");
+}
+
+TEST(ReaderTitles, SubjectsPicturesAndQuestionsWithoutWhatHintsHold)
+{
+    const auto document = Read("[SUBJ] R\n"
+                               "  [COMM] c\n"
+                               "    `text\n"
+                               "  [SUBJ] S\n"
+                               "    [HINT] Where is the key? Under the mat\n"
+                               "      `>> Look down.\n"
+                               "      [HINT] nested, part of the hint\n"
+                               "        `>> n\n"
+                               "      [SUBJ] embedded, part of the hint\n"
+                               "  [HYPE] P\n"
+                               "    P.PNG\n"
+                               "    [HINT] spot [(1, 1), (5, 5)]\n"
+                               "      `>> s\n");
+    std::string listed;
+    for (const ReaderTitle& title : QuestionTitles(*document->root))
+        listed += std::string(title.depth, '.') + title.hunk->title + "\n";
+    EXPECT_EQ(listed, "R\n.S\n..Where is the key? Under the mat\n.P\n..spot\n");
 }
 
 } // namespace

@@ -10,16 +10,10 @@
 namespace zov::cli {
 namespace {
 
-// FILE:LINE: picture "NAME" not found, or for one found but refused, why it is not shown.
 void ReportPictures(const std::string& file, const PageReport& report, std::ostream& err)
 {
-    for (const PictureProblem& problem : report.problems) {
-        err << file << ':' << problem.line << ": picture \"" << problem.name << '"';
-        if (problem.status == PagePicture::Status::Missing)
-            err << " not found\n";
-        else
-            err << " not shown: " << problem.reason << '\n';
-    }
+    for (const PictureProblem& problem : report.problems)
+        err << PictureProblemText(file, problem) << '\n';
 }
 
 } // namespace

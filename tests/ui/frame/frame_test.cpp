@@ -83,8 +83,8 @@ TEST_F(Frame, CaptionMenusAndAccelerators)
         "Ov&erlay...\tCtrl+E|Soun&d...\tCtrl+D|&Text...\tCtrl+T",
         "&Cascade|&Tile|Arrange &Icons|Close &All|-|Show &Root|-|A&uto Cascade|Set &Font...",
         "&Compile\tF9|-|&Output Name...|88a &Header...",
-        "What &Links Here|&Outline\tF6|&Problems\tF8|&Find...\tCtrl+F|-|&Statistics|-|Standard "
-        "&Keys",
+        "What &Links Here|&Outline\tF6|&Problems\tF8|&Find...\tCtrl+F|-|&Read as Reader\tF5|"
+        "&Publish as Web Page...|-|&Statistics|-|Standard &Keys",
         "&Author's Guide\tF1|&Version...",
     };
     ASSERT_EQ(frame().menuBar()->actions().size(), std::size(popups));
@@ -120,6 +120,8 @@ TEST_F(Frame, CaptionMenusAndAccelerators)
                         {kOutline, "F6"},
                         {kProblems, "F8"},
                         {kFind, "Ctrl+F"},
+                        {kReadAsReader, "F5"},
+                        {kPublish, ""},
                         {kUndo, "Ctrl+Z"},
                         {kRedo, "Ctrl+Shift+Z"},
                         {kAuthorsGuide, "F1"},
