@@ -55,6 +55,10 @@ enum Command : int
     kOutline = 602,
     kProblems = 603,
     kFind = 604,
+    // Spelling: the Tools submenu, the languages installed, the misspelt words in Problems.
+    kSpelling = 770,
+    kSpellingLanguage = 771,
+    kMisspeltWords = 772,
 };
 
 // Something that may handle a command: the focused control's window first, then the frame.

@@ -30,7 +30,25 @@ struct CommandRow
     // the window of the focused control handles it, or nothing does.
     std::function<void()> run = {};
     KeyUse keyUse = KeyUse::Shortcut;
+    // A submenu in place of a command, named by `command` and `text`: its rows, or none when the
+    // frame fills it as it opens.
+    bool submenu = false;
+    std::vector<CommandRow> rows = {};
 };
+
+inline CommandRow Submenu(int command, std::string_view text, std::vector<CommandRow> rows = {})
+{
+    return {command, text, {}, {}, KeyUse::Shortcut, true, std::move(rows)};
+}
+
+// Every row of the rows and of their submenus, depth first: calls visit(row).
+template <class Visit> void ForEachCommandRow(const std::vector<CommandRow>& rows, Visit&& visit)
+{
+    for (const CommandRow& row : rows) {
+        visit(row);
+        ForEachCommandRow(row.rows, visit);
+    }
+}
 
 struct CommandPopup
 {

@@ -14,6 +14,7 @@
 #include "ui/latin1.h"
 #include "ui/outline_dock.h"
 #include "ui/problems_dock.h"
+#include "ui/spelling.h"
 #include "ui/window_factory.h"
 
 #include <QAbstractButton>
@@ -109,7 +110,8 @@ private:
 MainWindow::MainWindow(Document& document, Platform& platform, Settings& settings)
     : document_(document), platform_(platform), settings_(settings),
       commands_(document, platform, settings, *this), changed_(new QTimer(this)),
-      status_(new FrameStatusBar(*this)), undo_(new QUndoStack(this)), mdi_(new QMdiArea(this))
+      status_(new FrameStatusBar(*this)), spelling_(new Spelling(platform, settings, this)),
+      undo_(new QUndoStack(this)), mdi_(new QMdiArea(this))
 {
     RegisterIcons();
     setObjectName(QStringLiteral("TComp"));
@@ -126,6 +128,7 @@ MainWindow::MainWindow(Document& document, Platform& platform, Settings& setting
     fontRecord_ = ReadDisplayFont(settings_);
     displayFont_ = MakeDisplayFont(fontRecord_);
     action(kAutoCascade)->setChecked(autoCascade_);
+    action(kMisspeltWords)->setChecked(spelling_->inProblems());
     changed_->setSingleShot(true);
     changed_->setInterval(0);
     connect(changed_, &QTimer::timeout, this, &MainWindow::OutlineChanged);
@@ -217,7 +220,11 @@ std::vector<CommandPopup> MainWindow::MakeCommandTable()
                            &FrameStatusBar::ProblemsDockVisible);
                });
            }},
-          {kFind, "&Find...", "Ctrl+F", [this] { ShowTool(findDialog_, Qt::NoDockWidgetArea); }}}},
+          {kFind, "&Find...", "Ctrl+F", [this] { ShowTool(findDialog_, Qt::NoDockWidgetArea); }},
+          Submenu(
+              kSpelling, "Sp&elling",
+              {Submenu(kSpellingLanguage, "&Language"),
+               {kMisspeltWords, "Show &Misspelt Words", {}, [this] { ToggleMisspeltWords(); }}})}},
         {"&Help", {{kVersion, "&Version...", {}, [this] { commands_.Version(); }}}},
     };
 }
@@ -232,17 +239,7 @@ void MainWindow::BuildMenus()
     for (const CommandPopup& popup : menus_) {
         QMenu* menu = menuBar()->addMenu(ToQt(popup.title));
         menu->setObjectName(QStringLiteral("menu%1").arg(position++));
-        for (const CommandRow& row : popup.rows) {
-            if (row.command == 0) {
-                menu->addSeparator();
-                continue;
-            }
-            QAction* action = menu->addAction(QString());
-            action->setObjectName(QStringLiteral("action%1").arg(row.command));
-            const int command = row.command;
-            connect(action, &QAction::triggered, this, [this, command] { Dispatch(command); });
-            actions_[command] = action;
-        }
+        AddMenuRows(menu, popup.rows);
         if (popup.title == "&Window")
             windowMenu_ = menu;
         else if (popup.title == "&File")
@@ -250,18 +247,45 @@ void MainWindow::BuildMenus()
     }
     ApplyKeys();
     action(kAutoCascade)->setCheckable(true);
+    action(kMisspeltWords)->setCheckable(true);
     connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::FillWindowMenu);
     connect(fileMenu_, &QMenu::aboutToShow, this, &MainWindow::FillRecentFiles);
+    QMenu* languages = QMenu::menuInAction(action(kSpellingLanguage));
+    connect(languages, &QMenu::aboutToShow, this,
+            [this, languages] { FillLanguageMenu(*languages, *spelling_); });
+}
+
+// One action per row, named "action<number>"; a submenu's action is its menu's.
+void MainWindow::AddMenuRows(QMenu* menu, const std::vector<CommandRow>& rows)
+{
+    for (const CommandRow& row : rows) {
+        if (row.command == 0) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = nullptr;
+        if (row.submenu) {
+            QMenu* submenu = menu->addMenu(QString());
+            action = submenu->menuAction();
+            AddMenuRows(submenu, row.rows);
+        } else {
+            action = menu->addAction(QString());
+            const int command = row.command;
+            connect(action, &QAction::triggered, this, [this, command] { Dispatch(command); });
+        }
+        action->setObjectName(QStringLiteral("action%1").arg(row.command));
+        actions_[row.command] = action;
+    }
 }
 
 void MainWindow::ApplyKeys()
 {
     accelerators_.clear();
     for (const CommandPopup& popup : menus_) {
-        for (const CommandRow& row : popup.rows) {
+        ForEachCommandRow(popup.rows, [this](const CommandRow& row) {
             QAction* shown = action(row.command);
             if (!shown)
-                continue;
+                return;
             shown->setText(MenuText(row));
             QKeySequence key;
             if (!row.key.empty() && row.keyUse == KeyUse::Shortcut) {
@@ -269,7 +293,7 @@ void MainWindow::ApplyKeys()
                 accelerators_.push_back(key);
             }
             shown->setShortcut(key);
-        }
+        });
     }
 }
 
@@ -365,17 +389,16 @@ void MainWindow::NoteOutlineChanged()
 
 bool MainWindow::HandleCommand(int command)
 {
-    for (const CommandPopup& popup : menus_) {
-        for (const CommandRow& row : popup.rows) {
-            if (row.command != command)
-                continue;
-            if (!row.run)
-                return false;
-            row.run();
-            return true;
-        }
-    }
-    return false;
+    const CommandRow* found = nullptr;
+    for (const CommandPopup& popup : menus_)
+        ForEachCommandRow(popup.rows, [&](const CommandRow& row) {
+            if (!found && row.command == command)
+                found = &row;
+        });
+    if (!found || !found->run)
+        return false;
+    found->run();
+    return true;
 }
 
 void MainWindow::Record(std::unique_ptr<Step> step)
@@ -572,6 +595,15 @@ void MainWindow::ToggleAutoCascade()
     autoCascade_ = !autoCascade_;
     WriteAutoCascade(settings_, autoCascade_);
     action(kAutoCascade)->setChecked(autoCascade_);
+}
+
+// The problems list shows the misspelt words, or no longer; turned on, it is shown.
+void MainWindow::ToggleMisspeltWords()
+{
+    spelling_->SetInProblems(!spelling_->inProblems());
+    action(kMisspeltWords)->setChecked(spelling_->inProblems());
+    if (spelling_->inProblems())
+        HandleCommand(kProblems);
 }
 
 void MainWindow::SetFont()

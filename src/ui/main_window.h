@@ -31,6 +31,7 @@ class FrameStatusBar;
 class HunkWindowBase;
 class OutlineDock;
 class ProblemsDock;
+class Spelling;
 
 // The frame: an MDI area with one child window per opened hunk, the menus, the accelerators, the
 // document-level commands and the tools. Every command is one row of the command table and one
@@ -97,6 +98,8 @@ public:
     ProblemsDock* problemsDock() const { return problemsDock_.get(); }
     FindDialog* findDialog() const { return findDialog_.get(); }
     FrameStatusBar* status() const { return status_; }
+    // The spelling of every text edit and of the problems list.
+    Spelling& spelling() const { return *spelling_; }
 
 signals:
     // After every command, every store of a window's edits and every change a window's button
@@ -111,6 +114,7 @@ protected:
 private:
     std::vector<CommandPopup> MakeCommandTable();
     void BuildMenus();
+    void AddMenuRows(QMenu* menu, const std::vector<CommandRow>& rows);
     // Gives every action its key from the table: its shortcut, and the key after its text.
     void ApplyKeys();
     // To the focused control's window and its parents first, then to the frame; true when handled.
@@ -119,6 +123,7 @@ private:
     void FillRecentFiles();
     void AddHunkWindow(HunkWindowBase* window);
     void ToggleAutoCascade();
+    void ToggleMisspeltWords();
     void SetFont();
     void ArrangeIcons();
     // Shows one of the tools beside the hunk windows: a dock in `area`, or a window of its own
@@ -157,9 +162,10 @@ private:
     QFont displayFont_;
     bool closing_ = false;
     WindowMaker windowMaker_;
-    // Qt's children, deleted after every member: these three, the menus and their actions.
+    // Qt's children, deleted after every member: these four, the menus and their actions.
     QTimer* changed_;
     FrameStatusBar* status_;
+    Spelling* spelling_;
     QLabel* recoveryProblem_ = nullptr; // in the status bar; null until there is a problem
     // What the frame owns itself goes in the reverse order of these lines, before Qt's children
     // and while every member above is whole: first the tools, which follow the hunk windows;

@@ -83,7 +83,7 @@ TEST_F(Frame, CaptionMenusAndAccelerators)
         "Ov&erlay...\tCtrl+E|Soun&d...\tCtrl+D|&Text...\tCtrl+T",
         "&Cascade|&Tile|Arrange &Icons|Close &All|-|Show &Root|-|A&uto Cascade|Set &Font...",
         "&Compile\tF9|-|&Output Name...|88a &Header...",
-        "What &Links Here|&Outline\tF6|&Problems\tF8|&Find...\tCtrl+F",
+        "What &Links Here|&Outline\tF6|&Problems\tF8|&Find...\tCtrl+F|Sp&elling",
         "&Version...",
     };
     ASSERT_EQ(frame().menuBar()->actions().size(), std::size(popups));
