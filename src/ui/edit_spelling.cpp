@@ -4,7 +4,7 @@
 #include "ui/dialogs/latin1_entry.h"
 #include "ui/latin1.h"
 #include "ui/spelling.h"
-#include "ui/spelling_highlighter.h"
+#include "ui/spelling_underline.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -36,15 +36,15 @@ void Replace(Latin1TextEdit& edit, int start, const QString& word, const QString
 
 EditSpelling::EditSpelling(Latin1TextEdit& edit, LineForm form, Spelling& spelling)
     : QObject(&edit), edit_(edit), spelling_(spelling),
-      highlighter_(new SpellingHighlighter(edit, form, this))
+      underline_(new SpellingUnderline(edit, form, this))
 {
     setObjectName(QStringLiteral("spelling"));
     edit_.installEventFilter(this);
     edit_.viewport()->installEventFilter(this);
     connect(&spelling_, &Spelling::LanguageChanged, this,
-            [this] { highlighter_->Follow(spelling_.Checker()); });
-    connect(&spelling_, &Spelling::WordAccepted, highlighter_, &SpellingHighlighter::RecheckWord);
-    highlighter_->Follow(spelling_.Checker());
+            [this] { underline_->Follow(spelling_.Checker()); });
+    connect(&spelling_, &Spelling::WordAccepted, underline_, &SpellingUnderline::Recheck);
+    underline_->Follow(spelling_.Checker());
 }
 
 QMenu* EditSpelling::MakeMenu(const QTextCursor& caret, const QPoint& at)
@@ -57,7 +57,7 @@ QMenu* EditSpelling::MakeMenu(const QTextCursor& caret, const QPoint& at)
     const QString line = block.text();
     const auto inLine = static_cast<std::size_t>(caret.position() - block.position());
     std::vector<WordSpan> words;
-    highlighter_->MisspeltWords(line, words);
+    underline_->MisspeltWords(line, words);
     const auto hit = std::find_if(words.begin(), words.end(), [&](const WordSpan& word) {
         return word.offset <= inLine && inLine <= word.offset + word.length;
     });

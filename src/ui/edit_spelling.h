@@ -12,7 +12,7 @@ namespace zov::ui {
 
 class Latin1TextEdit;
 class Spelling;
-class SpellingHighlighter;
+class SpellingUnderline;
 
 // Spelling in one text edit of a window: its misspelt words underlined as the author types, and
 // the context menu of a misspelt word, by the mouse or the keyboard (the word at the caret),
@@ -25,7 +25,7 @@ class EditSpelling : public QObject
 public:
     EditSpelling(Latin1TextEdit& edit, LineForm form, Spelling& spelling);
 
-    SpellingHighlighter& highlighter() const { return *highlighter_; }
+    SpellingUnderline& underline() const { return *underline_; }
 
     // The context menu at `at` (in the edit's viewport) for the word at `caret`: the edit's
     // own menu, with the spelling's entries first when the word is misspelt. The caller owns it.
@@ -37,7 +37,7 @@ protected:
 private:
     Latin1TextEdit& edit_;
     Spelling& spelling_;
-    SpellingHighlighter* highlighter_;
+    SpellingUnderline* underline_;
 };
 
 // Gives the edit spelling, once however often it is asked.

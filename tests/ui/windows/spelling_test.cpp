@@ -13,7 +13,7 @@
 #include "ui/hint_window.h"
 #include "ui/problems_dock.h"
 #include "ui/spelling.h"
-#include "ui/spelling_highlighter.h"
+#include "ui/spelling_underline.h"
 #include "ui/text_window.h"
 
 #include <QCheckBox>
@@ -89,25 +89,36 @@ protected:
         fs::remove(WordListPath(SettingsFile::DefaultPath()));
     }
 
-    // The words the edit underlines, in order, once its pass over the whole text is done.
+    // The words the edit underlines, in order, as each line is underlined when painted.
     static QStringList Underlined(Latin1TextEdit& edit)
     {
         EditSpelling* spelling = SpellingOf(edit);
         EXPECT_TRUE(spelling);
-        if (!spelling)
-            return {};
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !spelling->highlighter().Passing(); }, 60000));
-        return UnderlinedNow(edit);
-    }
-    // What the edit underlines at this moment, pass or no pass.
-    static QStringList UnderlinedNow(Latin1TextEdit& edit)
-    {
         QStringList words;
-        for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next())
-            for (const QTextLayout::FormatRange& range : block.layout()->formats())
-                if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
-                    words << block.text().mid(range.start, range.length);
+        for (QTextBlock block = edit.document()->begin(); spelling && block.isValid();
+             block = block.next())
+            for (const WordSpan& word : spelling->underline().MisspeltIn(block))
+                words << block.text().mid(static_cast<qsizetype>(word.offset),
+                                          static_cast<qsizetype>(word.length));
         return words;
+    }
+    // Whether the edit, painted now, shows a red wave under the word at `position`.
+    static bool Waved(Latin1TextEdit& edit, int position, int length)
+    {
+        const QImage shot = edit.viewport()->grab().toImage();
+        QTextCursor at(edit.document());
+        at.setPosition(position);
+        const QRect start = edit.cursorRect(at);
+        at.setPosition(position + length);
+        const QRect end = edit.cursorRect(at);
+        EXPECT_EQ(start.top(), end.top()) << "the word takes one row";
+        for (int y = start.center().y(); y <= start.bottom() + 1; ++y)
+            for (int x = start.left() + 1; x < end.left(); ++x) {
+                const QColor pixel = shot.pixelColor(x, y);
+                if (pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80)
+                    return true;
+            }
+        return false;
     }
     Latin1TextEdit& EditOf(Hunk& hunk) { return *TextWindow(hunk).edit(); }
     HintTextEdit& HintEditOf(Hunk& hint) { return *dynamic_cast<HintWindow&>(Open(hint)).text(); }
@@ -192,11 +203,11 @@ TEST_F(Proofing, EveryKindOfEditUnderlinesItsMisspeltProseAsTheAuthorTypes)
 
     // Typed, a word is underlined within its keystrokes; mended, it is not.
     Type(QStringLiteral(" A wrod"));
-    EXPECT_EQ(UnderlinedNow(hint).last(), QStringLiteral("wrod"));
+    EXPECT_EQ(Underlined(hint).last(), QStringLiteral("wrod"));
     for (int i = 0; i < 3; ++i)
         Key(Qt::Key_Backspace);
     Type(QStringLiteral("ord"));
-    EXPECT_EQ(UnderlinedNow(hint).last(), QStringLiteral("frotz"));
+    EXPECT_EQ(Underlined(hint).last(), QStringLiteral("frotz"));
 
     // The text window's other edit, which Word-wrapped shows, underlines the same.
     auto& story = dynamic_cast<ui::TextWindow&>(TextWindow(At({2})));
@@ -205,32 +216,36 @@ TEST_F(Proofing, EveryKindOfEditUnderlinesItsMisspeltProseAsTheAuthorTypes)
     EXPECT_EQ(Underlined(*story.wrappedEdit()), QStringList{QStringLiteral("nroth")});
 }
 
-// A hint of 20,000 lines opens without waiting for the check of every line, which runs between
-// the events; a change within it is checked at once all the same.
-TEST_F(Proofing, ALongTextIsCheckedBetweenTheEventsAndAChangeAtOnce)
+// The wave is drawn under the word in view, in a hint of 20,000 lines too, and follows a change
+// at once.
+TEST_F(Proofing, TheWaveStandsUnderTheMisspeltWordAndFollowsTheText)
 {
     std::string source = "[SUBJ] Quest\n  [HINT] Long\n";
     for (int i = 0; i < 20000; ++i)
         source +=
             i == 10000 ? "    `>> Take the train.\n" : "    `>> Look under the mat, wiht care.\n";
     Load(source);
-    At({0}).OpenWindow(frame()); // no event handled yet
-    HintTextEdit& hint = *dynamic_cast<HintWindow&>(*At({0}).window()).text();
-    ASSERT_EQ(Focused(), &hint);
-    EXPECT_TRUE(SpellingOf(hint)->highlighter().Passing());
-    EXPECT_TRUE(UnderlinedNow(hint).isEmpty());
+    HintTextEdit& hint = HintEditOf(At({0}));
+    const QTextBlock last = hint.document()->lastBlock();
+    const auto at = [](const QTextBlock& line, const char16_t* word) {
+        return line.position() + static_cast<int>(line.text().indexOf(QStringView(word)));
+    };
+    EXPECT_TRUE(Waved(hint, at(last, u"wiht"), 4));
+    EXPECT_FALSE(Waved(hint, at(last, u"Look"), 4));
+    EXPECT_FALSE(Waved(hint, at(last, u"care"), 4));
 
     // So long a text takes no typing, but it takes deleting.
     QTextCursor caret(hint.document()->findBlockByNumber(10000));
     caret.movePosition(QTextCursor::EndOfBlock);
     caret.movePosition(QTextCursor::Left);
     hint.setTextCursor(caret);
+    const int train = caret.block().position() + 12;
+    EXPECT_FALSE(Waved(hint, train, 5));
     Key(Qt::Key_Backspace);
-    EXPECT_EQ(UnderlinedNow(hint), QStringList{QStringLiteral("trai")});
-
-    const QStringList underlined = Underlined(hint);
-    EXPECT_EQ(underlined.size(), 20000);
-    EXPECT_EQ(underlined.count(QStringLiteral("wiht")), 19999);
+    EXPECT_TRUE(Waved(hint, train, 4));      // trai
+    EXPECT_FALSE(Waved(hint, train - 9, 4)); // Take
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(Waved(hint, train, 5));
 }
 
 TEST_F(Proofing, TheContextMenuMendsTheWordOrAcceptsItEverywhere)
@@ -258,7 +273,7 @@ TEST_F(Proofing, TheContextMenuMendsTheWordOrAcceptsItEverywhere)
     // The suggestion replaces the word, and one Undo takes it back.
     Choose(*menu, QStringLiteral("word"));
     EXPECT_TRUE(thanks.RawText().endsWith(QStringLiteral("Jon's word.")));
-    EXPECT_EQ(UnderlinedNow(thanks), QStringList{QStringLiteral("Thnaks")});
+    EXPECT_EQ(Underlined(thanks), QStringList{QStringLiteral("Thnaks")});
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(thanks.RawText().endsWith(QStringLiteral("Jon's wrod.")));
 
@@ -275,11 +290,9 @@ TEST_F(Proofing, TheContextMenuMendsTheWordOrAcceptsItEverywhere)
     menu = MenuAt(note, PositionOf(note, QStringLiteral("frotz")));
     ASSERT_TRUE(menu);
     Choose(*menu, QStringLiteral("Ignore All"));
-    EXPECT_EQ(UnderlinedNow(note),
-              (QStringList{QStringLiteral("Teh"), QStringLiteral("caf\u00E9")}));
-    EXPECT_EQ(UnderlinedNow(hint), (QStringList{QStringLiteral("undr"), QStringLiteral("behnd")}));
-    EXPECT_EQ(UnderlinedNow(thanks),
-              (QStringList{QStringLiteral("Thnaks"), QStringLiteral("wrod")}));
+    EXPECT_EQ(Underlined(note), (QStringList{QStringLiteral("Teh"), QStringLiteral("caf\u00E9")}));
+    EXPECT_EQ(Underlined(hint), (QStringList{QStringLiteral("undr"), QStringLiteral("behnd")}));
+    EXPECT_EQ(Underlined(thanks), (QStringList{QStringLiteral("Thnaks"), QStringLiteral("wrod")}));
 
     // Add to Dictionary from the keyboard's menu, at the caret: the word list beside ZOV.INI
     // keeps it, and so does the next editor.
@@ -292,7 +305,7 @@ TEST_F(Proofing, TheContextMenuMendsTheWordOrAcceptsItEverywhere)
     menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_TRUE(menu);
     Choose(*menu, QStringLiteral("Add to Dictionary"));
-    EXPECT_EQ(UnderlinedNow(hint), QStringList{QStringLiteral("undr")});
+    EXPECT_EQ(Underlined(hint), QStringList{QStringLiteral("undr")});
     const fs::path words = WordListPath(SettingsFile::DefaultPath());
     EXPECT_EQ(zov::test::Slurp(words), "behnd\n");
 
@@ -349,7 +362,7 @@ TEST_F(Proofing, WithoutADictionarySpellingSaysSoOnceAndTheEditorWorksOn)
 
     Key(Qt::Key_End, Qt::ControlModifier);
     Type(QStringLiteral(" wrod"));
-    EXPECT_TRUE(UnderlinedNow(note).isEmpty());
+    EXPECT_TRUE(Underlined(note).isEmpty());
     QMenu* menu = MenuAt(note, PositionOf(note, QStringLiteral("wrod")));
     ASSERT_TRUE(menu);
     EXPECT_TRUE(Entries(*menu).first().startsWith(QStringLiteral("&Undo")));
