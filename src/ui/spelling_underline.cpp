@@ -79,7 +79,8 @@ const std::vector<WordSpan>& SpellingUnderline::MisspeltIn(const QTextBlock& blo
 
 bool SpellingUnderline::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != edit_.viewport() || event->type() != QEvent::Paint || !checker_ || painting_)
+    // Only the event's type may be asked first: while the edit goes, its viewport hears of it.
+    if (event->type() != QEvent::Paint || !checker_ || painting_ || watched != edit_.viewport())
         return false;
     // The edit paints its text first, then the waves go over it.
     painting_ = true;
