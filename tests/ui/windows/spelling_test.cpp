@@ -316,6 +316,30 @@ TEST_F(Proofing, TheContextMenuMendsTheWordOrAcceptsItEverywhere)
     EXPECT_TRUE(Asked().empty());
 }
 
+// A word list that holds a line that is no word is said to be damaged, once, and never written
+// over: its words count, and a word added stays for the session.
+TEST_F(Proofing, ADamagedWordListIsToldAboutAndKeptAsItIs)
+{
+    const std::string path = WordListPath(SettingsFile::DefaultPath());
+    zov::test::Put(path, "frotz\ntwo words\n");
+    Start();
+    Load(kQuest);
+    Latin1TextEdit& note = EditOf(At({0}));
+    QApplication::processEvents();
+    EXPECT_EQ(Asked(), std::vector<std::string>{"box Spelling: " + path +
+                                                ":2: not a word (the line is left out) [info]"});
+    EXPECT_EQ(Underlined(note), (QStringList{QStringLiteral("Teh"), QStringLiteral("caf\u00E9")}));
+
+    QMenu* menu = MenuAt(note, PositionOf(note, QStringLiteral("Teh")));
+    ASSERT_TRUE(menu);
+    Choose(*menu, QStringLiteral("Add to Dictionary"));
+    QApplication::processEvents();
+    EXPECT_EQ(Asked().back(), "box Spelling: \"Teh\" is right for this session only: " + path +
+                                  ":2: not a word: the word list is kept as it is [info]");
+    EXPECT_EQ(Underlined(note), QStringList{QStringLiteral("caf\u00E9")});
+    EXPECT_EQ(zov::test::Slurp(path), "frotz\ntwo words\n");
+}
+
 TEST_F(Proofing, TheLanguageMenuListsWhatIsInstalledAndKeepsTheChoice)
 {
     Dictionaries dictionaries;
