@@ -30,7 +30,7 @@ bool CheckRules(Hunk& hunk, ErrorReporter& reporter, WindowHost* host)
         broken(Rule::TooManyLines);
     if (facts.plainText) {
         for (const Member& member : members) {
-            if (!member.IsHunk() && !IsPlainAscii(member.text())) {
+            if (!member.IsHunk() && !member.PlainKnown() && !IsPlainAscii(member.text())) {
                 broken(Rule::TextNotAscii);
                 break;
             }
@@ -109,8 +109,10 @@ bool ValidateAll(Hunk& hunk, ErrorReporter& reporter)
     bool passed = CheckRules(hunk, reporter, nullptr);
     if (hunk.IsContainer()) {
         for (const Member& member : hunk.members())
-            if (Hunk* child = member.hunk())
+            if (Hunk* child = member.hunk()) {
+                FetchAhead(child);
                 passed = ValidateAll(*child, reporter) && passed;
+            }
     }
     return passed;
 }

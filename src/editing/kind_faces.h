@@ -21,6 +21,9 @@ struct KindFace
     int command = 0;
     std::string_view menuText = {};
     std::string_view key = {};
+    // Its key under Standard Keys: Ctrl+Shift+ the same letter, so that Ctrl+S, Ctrl+O and Ctrl+N
+    // can be Save, Open and New.
+    std::string_view standardKey = {};
     bool startsGroup = false; // a separator stands before it in the popup
     // Set for a kind that only the window of a container of that kind adds, into its own hunk:
     // in every other window the command does nothing.
@@ -39,6 +42,7 @@ inline constexpr std::array<KindFace, kKindCount> kKindFaces{{
      .command = 201,
      .menuText = "&Subject...",
      .key = "Ctrl+S",
+     .standardKey = "Ctrl+Shift+S",
      .promptWord = "subject",
      .caption = "Create Subject",
      .initialTitle = "New Subject",
@@ -48,6 +52,7 @@ inline constexpr std::array<KindFace, kKindCount> kKindFaces{{
      .command = 202,
      .menuText = "C&omment...",
      .key = "Ctrl+O",
+     .standardKey = "Ctrl+Shift+O",
      .promptWord = "comment",
      .caption = "Create Comment",
      .initialTitle = "New Comment",
@@ -57,6 +62,7 @@ inline constexpr std::array<KindFace, kKindCount> kKindFaces{{
      .command = 203,
      .menuText = "C&redit...",
      .key = "Ctrl+R",
+     .standardKey = "Ctrl+Shift+R",
      .promptWord = "credit",
      .caption = "Create Credit",
      .initialTitle = "New Credit",
@@ -67,6 +73,7 @@ inline constexpr std::array<KindFace, kKindCount> kKindFaces{{
      .command = 204,
      .menuText = "Hi&nt...",
      .key = "Ctrl+N",
+     .standardKey = "Ctrl+Shift+N",
      .promptWord = "hint",
      .caption = "Create Hint",
      .initialTitle = "New Hint",
@@ -76,6 +83,7 @@ inline constexpr std::array<KindFace, kKindCount> kKindFaces{{
      .command = 205,
      .menuText = "&GIFa...",
      .key = "Ctrl+G",
+     .standardKey = "Ctrl+Shift+G",
      .promptWord = "GIFa",
      .caption = "Create GIFa",
      .initialTitle = "New GIFa",
@@ -85,12 +93,14 @@ inline constexpr std::array<KindFace, kKindCount> kKindFaces{{
      .command = 206,
      .menuText = "&Blank...",
      .key = "Ctrl+B",
+     .standardKey = "Ctrl+Shift+B",
      .startsGroup = true,
      .findLabel = "Blank"},
     {.kind = HunkKind::HyperPng,
      .command = 207,
      .menuText = "H&yperPNG...",
      .key = "Ctrl+Y",
+     .standardKey = "Ctrl+Shift+Y",
      .promptWord = "hyperPNG",
      .caption = "Create HyperPNG",
      .initialTitle = "New HyperPNG",
@@ -100,6 +110,7 @@ inline constexpr std::array<KindFace, kKindCount> kKindFaces{{
      .command = 208,
      .menuText = "&Link...",
      .key = "Ctrl+L",
+     .standardKey = "Ctrl+Shift+L",
      .promptWord = "link",
      .caption = "Create Link",
      .findLabel = "Link",
@@ -108,6 +119,7 @@ inline constexpr std::array<KindFace, kKindCount> kKindFaces{{
      .command = 209,
      .menuText = "Ov&erlay...",
      .key = "Ctrl+E",
+     .standardKey = "Ctrl+Shift+E",
      .onlyInside = HunkKind::HyperPng,
      .promptWord = "overlay",
      .caption = "Create Overlay",
@@ -118,6 +130,7 @@ inline constexpr std::array<KindFace, kKindCount> kKindFaces{{
      .command = 211,
      .menuText = "Soun&d...",
      .key = "Ctrl+D",
+     .standardKey = "Ctrl+Shift+D",
      .promptWord = "sound",
      .caption = "Create Sound",
      .initialTitle = "New Sound",
@@ -126,6 +139,7 @@ inline constexpr std::array<KindFace, kKindCount> kKindFaces{{
      .command = 212,
      .menuText = "&Text...",
      .key = "Ctrl+T",
+     .standardKey = "Ctrl+Shift+T",
      .promptWord = "text",
      .caption = "Create Text",
      .initialTitle = "New Text",
@@ -153,7 +167,7 @@ constexpr const KindFace* FaceOfCommand(int command)
 namespace kind_faces_detail {
 
 // Every row in its place, so that a kind without one fails to compile; a kind with an Add
-// command has its texts, and no two commands share a number or a key.
+// command has its texts and both its keys, and no two commands share a number or a key.
 constexpr bool Complete()
 {
     for (std::size_t i = 0; i < kKindFaces.size(); ++i) {
@@ -161,11 +175,15 @@ constexpr bool Complete()
         if (static_cast<std::size_t>(face.kind) != i)
             return false;
         if (face.command == 0) {
-            if (!face.menuText.empty() || !face.key.empty() || !face.findLabel.empty())
+            if (!face.menuText.empty() || !face.key.empty() || !face.standardKey.empty() ||
+                !face.findLabel.empty())
                 return false;
             continue;
         }
         if (face.menuText.empty() || face.key.empty() || face.findLabel.empty())
+            return false;
+        if (!face.key.starts_with("Ctrl+") || !face.standardKey.starts_with("Ctrl+Shift+") ||
+            face.standardKey.substr(11) != face.key.substr(5))
             return false;
         // A blank is made without a question; a link offers its destination's title.
         const bool asks = face.kind != HunkKind::Blank;
@@ -174,13 +192,14 @@ constexpr bool Complete()
         if ((asks && face.kind != HunkKind::Link) == face.initialTitle.empty())
             return false;
         for (std::size_t j = 0; j < i; ++j)
-            if (kKindFaces[j].command == face.command || kKindFaces[j].key == face.key)
+            if (kKindFaces[j].command == face.command || kKindFaces[j].key == face.key ||
+                kKindFaces[j].standardKey == face.standardKey)
                 return false;
     }
     return true;
 }
 static_assert(Complete(), "every kind has its row, in the order of the enum, with its texts and a "
-                          "number and a key of its own");
+                          "number and keys of its own, Ctrl+Shift+ its letter the standard one");
 
 } // namespace kind_faces_detail
 

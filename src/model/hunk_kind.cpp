@@ -1,6 +1,8 @@
 #include "model/hunk_kind.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace zov {
 namespace {
@@ -66,32 +68,13 @@ constexpr bool InEnumOrder()
 }
 static_assert(InEnumOrder());
 
-struct CodeEntry
+// Four letters as one number, the first in the highest byte.
+constexpr std::uint32_t Packed(std::string_view code)
 {
-    std::string_view code;
-    HunkKind kind;
-};
-
-// The reader's table: "----" at index 0 never matches, NEST reads as a hint.
-constexpr std::array<CodeEntry, 13> kCodes{{
-    {"SUBJ", HunkKind::Subject},
-    {"COMM", HunkKind::Comment},
-    {"CRED", HunkKind::Credit},
-    {"HINT", HunkKind::Hint},
-    {"GIFA", HunkKind::Gifa},
-    {"BLAN", HunkKind::Blank},
-    {"HYPE", HunkKind::HyperPng},
-    {"LINK", HunkKind::Link},
-    {"OVER", HunkKind::Overlay},
-    {"NEST", HunkKind::Hint},
-    {"SOUN", HunkKind::Sound},
-    {"TEXT", HunkKind::Text},
-    {"INFO", HunkKind::Info},
-}};
-
-char Upper(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    std::uint32_t packed = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        packed = packed << 8 | static_cast<unsigned char>(code[i]);
+    return packed;
 }
 
 } // namespace
@@ -105,16 +88,56 @@ bool MatchKindCode(std::string_view text, HunkKind& kind)
 {
     if (text.size() < 4)
         return false;
-    for (const CodeEntry& entry : kCodes) {
-        bool same = true;
-        for (std::size_t i = 0; i < 4 && same; ++i)
-            same = Upper(text[i]) == entry.code[i];
-        if (same) {
-            kind = entry.kind;
-            return true;
-        }
+    // Every code is four letters: clearing the bit that tells a lower-case letter from its upper
+    // case makes only the letters of either case match them. NEST reads as a hint.
+    std::uint32_t packed;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&packed, text.data(), sizeof packed);
+        packed = __builtin_bswap32(packed);
+    } else {
+        packed = Packed(text);
     }
-    return false;
+    switch (packed & 0xDFDFDFDFu) {
+    case Packed("SUBJ"):
+        kind = HunkKind::Subject;
+        return true;
+    case Packed("COMM"):
+        kind = HunkKind::Comment;
+        return true;
+    case Packed("CRED"):
+        kind = HunkKind::Credit;
+        return true;
+    case Packed("HINT"):
+    case Packed("NEST"):
+        kind = HunkKind::Hint;
+        return true;
+    case Packed("GIFA"):
+        kind = HunkKind::Gifa;
+        return true;
+    case Packed("BLAN"):
+        kind = HunkKind::Blank;
+        return true;
+    case Packed("HYPE"):
+        kind = HunkKind::HyperPng;
+        return true;
+    case Packed("LINK"):
+        kind = HunkKind::Link;
+        return true;
+    case Packed("OVER"):
+        kind = HunkKind::Overlay;
+        return true;
+    case Packed("SOUN"):
+        kind = HunkKind::Sound;
+        return true;
+    case Packed("TEXT"):
+        kind = HunkKind::Text;
+        return true;
+    case Packed("INFO"):
+        kind = HunkKind::Info;
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace zov

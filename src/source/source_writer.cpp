@@ -1,5 +1,6 @@
 #include "source/source_writer.h"
 
+#include "model/copy_text.h"
 #include "model/document.h"
 #include "model/hunks.h"
 #include "model/text_ops.h"
@@ -19,52 +20,88 @@ bool NeedsEscape(std::string_view value)
 {
     return !value.empty() && (value.front() == ' ' || value.front() == '`');
 }
+
+char* Put(char* at, std::string_view text)
+{
+    return CopyText(at, text);
+}
+
+char* Indent(char* at, std::size_t level)
+{
+    static constexpr std::string_view kBlanks = "                                                "
+                                                "                ";
+    if (2 * level <= kBlanks.size())
+        return CopyText(at, kBlanks.substr(0, 2 * level));
+    std::memset(at, ' ', 2 * level);
+    return at + 2 * level;
+}
+
+char* EndLine(char* at)
+{
+    at[0] = '\r';
+    at[1] = '\n';
+    return at + 2;
+}
+
+// Room enough for any number the writer puts.
+constexpr std::size_t kNumberRoom = 24;
+
+char* Number(char* at, long value)
+{
+    return std::to_chars(at, at + kNumberRoom, value).ptr;
+}
+
+// The longest hot-spot suffix: " [(" X1 ", " Y1 "), (" X2 ", " Y2 ")]", each number at most six
+// characters ("-32768").
+constexpr std::size_t kSuffixRoom = 3 + 2 + 4 + 2 + 2 + 4 * 6;
+
+char* Suffix(char* at, const HotSpot& spot)
+{
+    at = Put(at, " [(");
+    at = Number(at, spot.x1);
+    at = Put(at, ", ");
+    at = Number(at, spot.y1);
+    at = Put(at, "), (");
+    at = Number(at, spot.x2);
+    at = Put(at, ", ");
+    at = Number(at, spot.y2);
+    return Put(at, ")]");
+}
+
 } // namespace
 
 SourceWriter::SourceWriter(std::ostream& out, const Hunk* documentRoot,
                            const UnstoredMembers* unstored)
-    : out_(out), root_(documentRoot), unstored_(unstored)
+    : out_(out), root_(documentRoot), unstored_(unstored),
+      buffer_(std::make_unique_for_overwrite<char[]>(kFlushAt)), capacity_(kFlushAt)
 {
-    buffer_.reserve(kFlushAt + 4096);
 }
 
-void SourceWriter::Indent(std::size_t level)
+void SourceWriter::MakeRoom(std::size_t bytes)
 {
-    buffer_.append(2 * level, ' ');
+    Flush(false);
+    if (bytes > capacity_) {
+        // A line longer than the buffer (a title or a line of any length, from an edit).
+        buffer_ = std::make_unique_for_overwrite<char[]>(bytes);
+        capacity_ = bytes;
+    }
 }
 
-void SourceWriter::EndLine()
+void SourceWriter::Line(std::size_t level, std::string_view text, bool escape)
 {
-    buffer_ += "\r\n";
-    FlushIfFull();
-}
-
-void SourceWriter::Number(long value)
-{
-    char digits[24];
-    auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    (void)error;
-    buffer_.append(digits, end);
-}
-
-void SourceWriter::Escaped(std::string_view text, bool escape)
-{
+    char* at = Room(2 * level + 1 + text.size() + 2);
+    at = Indent(at, level);
     if (escape)
-        buffer_ += '`';
-    buffer_ += text;
-}
-
-void SourceWriter::FlushIfFull()
-{
-    if (buffer_.size() >= kFlushAt)
-        Flush(false);
+        *at++ = '`';
+    at = Put(at, text);
+    Used(EndLine(at));
 }
 
 void SourceWriter::Flush(bool toDevice)
 {
     errno = 0;
-    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    buffer_.clear();
+    out_.write(buffer_.get(), static_cast<std::streamsize>(used_));
+    used_ = 0;
     if (toDevice)
         out_.flush();
     if (!out_)
@@ -87,32 +124,35 @@ const std::vector<UnstoredMember>* SourceWriter::StandIn(const Hunk& hunk) const
 void SourceWriter::Header(const Hunk& hunk, std::size_t level, bool startsHint,
                           const std::vector<UnstoredMember>* standIn)
 {
-    Indent(level);
+    char* at = Room(2 * level + 3 + 1 + 4 + 2 + hunk.title.size() + kSuffixRoom + 2);
+    at = Indent(at, level);
     if (startsHint)
-        buffer_ += ">> ";
-    buffer_ += '[';
+        at = Put(at, ">> ");
+    *at++ = '[';
     if (standIn && hunk.kind() == HunkKind::Hint) {
         // A hint is nested while it embeds a hunk: the members written decide.
         const bool nested = std::ranges::any_of(
             *standIn, [](const UnstoredMember& member) { return member.hunk != nullptr; });
-        buffer_ += nested ? "NEST" : "HINT";
+        at = Put(at, nested ? "NEST" : "HINT");
     } else {
-        buffer_ += hunk.KindCode();
+        // KindCode: the first four letters of the name, in upper case.
+        const std::string_view name = hunk.KindName();
+        for (std::size_t i = 0; i < 4 && i < name.size(); ++i)
+            *at++ =
+                name[i] >= 'a' && name[i] <= 'z' ? static_cast<char>(name[i] - 'a' + 'A') : name[i];
     }
-    buffer_ += "] ";
-    buffer_ += hunk.title;
+    at = Put(at, "] ");
+    at = Put(at, hunk.title);
     // A title that itself ends like a hot-spot suffix gets the hunk's own suffix behind it, so
     // that reading takes off only that one.
     if (!hunk.hotSpot.IsZero() || FindHotSpotSuffix(hunk.title))
-        buffer_ += HotSpotSuffix(hunk.hotSpot);
-    EndLine();
+        at = Suffix(at, hunk.hotSpot);
+    Used(EndLine(at));
 }
 
 void SourceWriter::Fixed(std::string_view value, std::size_t level)
 {
-    Indent(level + 1);
-    Escaped(value, NeedsEscape(value));
-    EndLine();
+    Line(level + 1, value, NeedsEscape(value));
 }
 
 // The header and the payload lines before the members: first the lines with a fixed place, then
@@ -128,11 +168,12 @@ bool SourceWriter::Begin(const Hunk& hunk, std::size_t level, bool startsHint,
         break;
     case HunkKind::Text: {
         const auto& text = static_cast<const TextHunk&>(hunk);
-        Indent(level + 1);
-        Number(text.monospaced);
-        buffer_ += ' ';
-        Number(text.wordWrapped);
-        EndLine();
+        char* at = Room(2 * (level + 1) + 2 * kNumberRoom + 3);
+        at = Indent(at, level + 1);
+        at = Number(at, text.monospaced);
+        *at++ = ' ';
+        at = Number(at, text.wordWrapped);
+        Used(EndLine(at));
         break;
     }
     case HunkKind::Gifa:
@@ -143,11 +184,12 @@ bool SourceWriter::Begin(const Hunk& hunk, std::size_t level, bool startsHint,
         break;
     case HunkKind::Overlay: {
         const auto& overlay = static_cast<const OverlayHunk&>(hunk);
-        Indent(level + 1);
-        Number(overlay.targetX);
-        buffer_ += ' ';
-        Number(overlay.targetY);
-        EndLine();
+        char* at = Room(2 * (level + 1) + 2 * kNumberRoom + 3);
+        at = Indent(at, level + 1);
+        at = Number(at, overlay.targetX);
+        *at++ = ' ';
+        at = Number(at, overlay.targetY);
+        Used(EndLine(at));
         Fixed(overlay.pictureFile, level);
         break;
     }
@@ -168,14 +210,6 @@ void SourceWriter::Enter(const Hunk& hunk, std::size_t level, bool startsHint)
         frames_.push_back({&hunk, level, 0, standIn});
 }
 
-void SourceWriter::TextMember(std::string_view text, std::size_t level)
-{
-    Indent(level);
-    buffer_ += '`';
-    buffer_ += text;
-    EndLine();
-}
-
 // Depth first through an explicit stack, so that the depth of the outline costs no call stack:
 // each member hunk is written by the same frame one level deeper, text lines with a backquote.
 void SourceWriter::SaveSource(const Hunk& hunk, std::size_t level)
@@ -194,7 +228,7 @@ void SourceWriter::SaveSource(const Hunk& hunk, std::size_t level)
             if (member.hunk)
                 Enter(*member.hunk, memberLevel, member.startsHint);
             else
-                TextMember(member.text, memberLevel);
+                Line(memberLevel, member.text, true);
             continue;
         }
         const Members& members = frame.hunk->members();
@@ -203,10 +237,13 @@ void SourceWriter::SaveSource(const Hunk& hunk, std::size_t level)
             continue;
         }
         const Member& member = members[frame.next++];
-        if (const Hunk* child = member.hunk())
+        if (const Hunk* child = member.hunk()) {
+            FetchAhead(child);
             Enter(*child, memberLevel, child->startsHint);
-        else
-            TextMember(member.text(), memberLevel);
+        } else {
+            FetchAhead(member.text().data());
+            Line(memberLevel, member.text(), true);
+        }
     }
 }
 
@@ -246,17 +283,18 @@ void SourceWriter::Path(const LinkHunk& link, std::size_t level)
     std::reverse(chain.begin(), chain.end());
     std::reverse(positions.begin(), positions.end());
     const std::string_view rootTitle = chain.front()->title;
-    Indent(level + 1);
     // Unescaped, such a line would read as a blank, a comment or a line of another level.
-    Escaped(rootTitle, rootTitle.empty() || rootTitle.front() == ' ' || rootTitle.front() == '`' ||
-                           rootTitle.front() == ';');
-    EndLine();
+    Line(level + 1, rootTitle,
+         rootTitle.empty() || rootTitle.front() == ' ' || rootTitle.front() == '`' ||
+             rootTitle.front() == ';');
     for (std::size_t i = 1; i < chain.size(); ++i) {
-        Indent(level + 1);
-        Number(static_cast<long>(positions[i]));
-        buffer_ += ' ';
-        buffer_ += chain[i]->title;
-        EndLine();
+        const std::string_view title = chain[i]->title;
+        char* at = Room(2 * (level + 1) + kNumberRoom + 1 + title.size() + 2);
+        at = Indent(at, level + 1);
+        at = Number(at, static_cast<long>(positions[i]));
+        *at++ = ' ';
+        at = Put(at, title);
+        Used(EndLine(at));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -45,21 +46,27 @@ public:
     void Finish();
 
 private:
-    void Indent(std::size_t level);
-    void EndLine();
-    void Number(long value);
-    void Escaped(std::string_view text, bool escape);
+    // Room for `bytes` more at the end of the buffer, which goes to the stream first when they
+    // would not fit; the caller fills them and counts them with Used.
+    char* Room(std::size_t bytes)
+    {
+        if (capacity_ - used_ < bytes)
+            MakeRoom(bytes);
+        return buffer_.get() + used_;
+    }
+    void Used(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
+    void MakeRoom(std::size_t bytes);
+    // A line of `level` indentation, then the text with a backquote before it when `escape`.
+    void Line(std::size_t level, std::string_view text, bool escape);
     const std::vector<UnstoredMember>* StandIn(const Hunk& hunk) const;
     void Header(const Hunk& hunk, std::size_t level, bool startsHint,
                 const std::vector<UnstoredMember>* standIn);
     bool Begin(const Hunk& hunk, std::size_t level, bool startsHint,
                const std::vector<UnstoredMember>* standIn);
     void Enter(const Hunk& hunk, std::size_t level, bool startsHint);
-    void TextMember(std::string_view text, std::size_t level);
     bool PositionIn(const Hunk& hunk, std::size_t& position) const;
     void Fixed(std::string_view value, std::size_t level);
     void Path(const LinkHunk& link, std::size_t level);
-    void FlushIfFull();
     void Flush(bool toDevice);
 
     // A hunk whose members are being written: the next one is members[next], or standIn[next]
@@ -75,7 +82,9 @@ private:
     std::ostream& out_;
     const Hunk* root_;
     const UnstoredMembers* unstored_;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
+    std::size_t capacity_ = 0;
     std::vector<Frame> frames_;
     std::vector<const Hunk*> chain_;
     std::vector<std::size_t> positions_;

@@ -55,6 +55,10 @@ enum Command : int
     kOutline = 602,
     kProblems = 603,
     kFind = 604,
+    // The keys in effect, and the guide.
+    kStandardKeys = 710,
+    kAuthorsGuide = 711,
+    kStatistics = 780,
     // Spelling: the Tools submenu, the languages installed, the misspelt words in Problems.
     kSpelling = 770,
     kSpellingLanguage = 771,

@@ -3,6 +3,7 @@
 #include "editing/media_files.h"
 #include "image/gif_picture.h"
 #include "model/media_hunks.h"
+#include "ui/busy_pointer.h"
 #include "ui/button_strip.h"
 #include "ui/main_window.h"
 
@@ -16,22 +17,6 @@
 
 namespace zov::ui {
 namespace {
-
-// The hourglass while it lives.
-class BusyPointer
-{
-public:
-    explicit BusyPointer(Platform& platform) : platform_(platform)
-    {
-        platform_.SetPointer(Pointer::Hourglass);
-    }
-    ~BusyPointer() { platform_.SetPointer(Pointer::Arrow); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    Platform& platform_;
-};
 
 QImage ToImage(const GifPicture& picture)
 {

@@ -1,6 +1,7 @@
 #include "ui/hint_window.h"
 
 #include "editing/hint_listing.h"
+#include "editing/tips.h"
 #include "model/document.h"
 #include "model/hint_hunk.h"
 #include "ui/edit_spelling.h"
@@ -225,6 +226,7 @@ void HintWindow::showEvent(QShowEvent* event)
     if (!sub || activationWatched_)
         return;
     activationWatched_ = true;
+    frame().GiveTipOnce(kHintWindowTipKey, kHintWindowTip, *sub);
     // The area gives an activated window's focus back to the control that had it last: here the
     // text takes it, whenever the window does.
     connect(sub, &QMdiSubWindow::windowStateChanged, this,

@@ -123,6 +123,9 @@ bool HunkWindowBase::HandleCommand(int command)
     case kWhatLinksHere:
         WhatLinksHere(context);
         return true;
+    case kAuthorsGuide:
+        frame_.ShowGuide(hunk_->kind());
+        return true;
     default:
         return false;
     }

@@ -50,7 +50,7 @@ public:
 
     // The base commands: Add (but of the kinds that only a container's window adds) and Insert
     // into the shown hunk's parent, after which this window closes; Rename of the shown hunk;
-    // What Links Here.
+    // What Links Here; the guide at the page of the shown hunk's kind.
     bool HandleCommand(int command) override;
     QSize sizeHint() const override { return {440, 300}; }
 

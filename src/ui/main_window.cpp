@@ -1,20 +1,24 @@
 #include "ui/main_window.h"
 
 #include "editing/app_settings.h"
+#include "editing/key_settings.h"
 #include "editing/kind_faces.h"
 #include "editing/recent_files.h"
+#include "editing/tips.h"
 #include "model/document.h"
 #include "model/hunk.h"
 #include "ui/display_font.h"
 #include "ui/fatal.h"
 #include "ui/find_dialog.h"
 #include "ui/frame_status_bar.h"
+#include "ui/guide_window.h"
 #include "ui/hunk_window.h"
 #include "ui/kind_icon.h"
 #include "ui/latin1.h"
 #include "ui/outline_dock.h"
 #include "ui/problems_dock.h"
 #include "ui/spelling.h"
+#include "ui/statistics_dock.h"
 #include "ui/window_factory.h"
 
 #include <QAbstractButton>
@@ -63,7 +67,8 @@ std::vector<CommandRow> AddRows()
             continue;
         if (face.startsGroup)
             rows.push_back({});
-        rows.push_back({face.command, face.menuText, face.key});
+        rows.push_back(
+            {face.command, face.menuText, face.key, {}, KeyUse::Shortcut, face.standardKey});
     }
     return rows;
 }
@@ -121,6 +126,7 @@ MainWindow::MainWindow(Document& document, Platform& platform, Settings& setting
     mdi_->setAccessibleName(QStringLiteral("Hunk windows"));
     setCentralWidget(mdi_.get());
     setStatusBar(status_);
+    keys_ = ReadStandardKeys(settings_) ? KeySet::Standard : KeySet::Classic;
     BuildMenus();
 
     // The settings, read once before any hunk window exists.
@@ -169,9 +175,9 @@ std::vector<CommandPopup> MainWindow::MakeCommandTable()
 {
     return {
         {"&File",
-         {{kNew, "&New", {}, [this] { commands_.New(); }},
-          {kOpen, "&Open...", {}, [this] { commands_.Open(); }},
-          {kSave, "&Save", {}, [this] { commands_.Save(); }},
+         {{kNew, "&New", {}, [this] { commands_.New(); }, KeyUse::Shortcut, "Ctrl+N"},
+          {kOpen, "&Open...", {}, [this] { commands_.Open(); }, KeyUse::Shortcut, "Ctrl+O"},
+          {kSave, "&Save", {}, [this] { commands_.Save(); }, KeyUse::Shortcut, "Ctrl+S"},
           {kSaveAs, "Save &as...", {}, [this] { commands_.SaveAs(); }},
           {kRenameFile, "&Rename", {}, [this] { commands_.RenameFile(); }},
           {},
@@ -221,11 +227,20 @@ std::vector<CommandPopup> MainWindow::MakeCommandTable()
                });
            }},
           {kFind, "&Find...", "Ctrl+F", [this] { ShowTool(findDialog_, Qt::NoDockWidgetArea); }},
+          {},
+          {kStatistics,
+           "&Statistics",
+           {},
+           [this] { ShowTool(statisticsDock_, Qt::RightDockWidgetArea); }},
           Submenu(
               kSpelling, "Sp&elling",
               {Submenu(kSpellingLanguage, "&Language"),
-               {kMisspeltWords, "Show &Misspelt Words", {}, [this] { ToggleMisspeltWords(); }}})}},
-        {"&Help", {{kVersion, "&Version...", {}, [this] { commands_.Version(); }}}},
+               {kMisspeltWords, "Show &Misspelt Words", {}, [this] { ToggleMisspeltWords(); }}}),
+          {},
+          {kStandardKeys, "Standard &Keys", {}, [this] { ToggleStandardKeys(); }}}},
+        {"&Help",
+         {{kAuthorsGuide, "&Author's Guide", "F1", [this] { ShowGuide(std::nullopt); }},
+          {kVersion, "&Version...", {}, [this] { commands_.Version(); }}}},
     };
 }
 
@@ -248,6 +263,8 @@ void MainWindow::BuildMenus()
     ApplyKeys();
     action(kAutoCascade)->setCheckable(true);
     action(kMisspeltWords)->setCheckable(true);
+    action(kStandardKeys)->setCheckable(true);
+    action(kStandardKeys)->setChecked(keys_ == KeySet::Standard);
     connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::FillWindowMenu);
     connect(fileMenu_, &QMenu::aboutToShow, this, &MainWindow::FillRecentFiles);
     QMenu* languages = QMenu::menuInAction(action(kSpellingLanguage));
@@ -286,15 +303,51 @@ void MainWindow::ApplyKeys()
             QAction* shown = action(row.command);
             if (!shown)
                 return;
-            shown->setText(MenuText(row));
+            shown->setText(MenuText(row, keys_));
             QKeySequence key;
-            if (!row.key.empty() && row.keyUse == KeyUse::Shortcut) {
-                key = QKeySequence(ToQt(row.key));
+            if (const std::string_view inEffect = KeyIn(row, keys_);
+                !inEffect.empty() && row.keyUse == KeyUse::Shortcut) {
+                key = QKeySequence(ToQt(inEffect));
                 accelerators_.push_back(key);
             }
             shown->setShortcut(key);
         });
     }
+    // Undo and Redo name their steps beside the key.
+    ShowUndoTexts();
+}
+
+std::string_view MainWindow::KeyOf(int command) const
+{
+    std::string_view key;
+    for (const CommandPopup& popup : menus_)
+        ForEachCommandRow(popup.rows, [&](const CommandRow& row) {
+            if (row.command == command && key.empty())
+                key = KeyIn(row, keys_);
+        });
+    return key;
+}
+
+void MainWindow::ToggleStandardKeys()
+{
+    keys_ = keys_ == KeySet::Standard ? KeySet::Classic : KeySet::Standard;
+    WriteStandardKeys(settings_, keys_ == KeySet::Standard);
+    ApplyKeys();
+    action(kStandardKeys)->setChecked(keys_ == KeySet::Standard);
+    if (guide_)
+        guide_->KeysChanged();
+}
+
+void MainWindow::ShowGuide(std::optional<HunkKind> kind)
+{
+    ShowTool(guide_, Qt::NoDockWidgetArea);
+    guide_->ShowPage(kind);
+}
+
+void MainWindow::GiveTipOnce(std::string_view key, std::string_view tip, QMdiSubWindow& window)
+{
+    if (zov::GiveTipOnce(settings_, key))
+        status_->ShowTip(window, ToQt(tip));
 }
 
 QAction* MainWindow::action(int command) const
@@ -479,14 +532,16 @@ void MainWindow::Redo()
 // "&Undo Delete", "&Redo Move": the step that the command takes back or makes again.
 void MainWindow::ShowUndoTexts()
 {
-    const auto text = [](const char* verb, const QString& step, const char* key) {
+    const auto text = [this](int command, const char* verb, const QString& step) {
         QString shown = QString::fromLatin1(verb);
         if (!step.isEmpty())
             shown += QLatin1Char(' ') + step;
-        return shown + QLatin1Char('\t') + QString::fromLatin1(key);
+        if (const std::string_view key = KeyOf(command); !key.empty())
+            shown += QLatin1Char('\t') + ToQt(key);
+        return shown;
     };
-    action(kUndo)->setText(text("&Undo", undo_->undoText(), "Ctrl+Z"));
-    action(kRedo)->setText(text("&Redo", undo_->redoText(), "Ctrl+Shift+Z"));
+    action(kUndo)->setText(text(kUndo, "&Undo", undo_->undoText()));
+    action(kRedo)->setText(text(kRedo, "&Redo", undo_->redoText()));
 }
 
 HunkWindow* MainWindow::CreateHunkWindow(Hunk& hunk)

@@ -12,10 +12,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QTimer;
 class QUndoStack;
@@ -28,10 +31,12 @@ namespace zov::ui {
 
 class FindDialog;
 class FrameStatusBar;
+class GuideWindow;
 class HunkWindowBase;
 class OutlineDock;
 class ProblemsDock;
 class Spelling;
+class StatisticsDock;
 
 // The frame: an MDI area with one child window per opened hunk, the menus, the accelerators, the
 // document-level commands and the tools. Every command is one row of the command table and one
@@ -66,6 +71,9 @@ public:
     QAction* action(int command) const;
     // The popups of the menu bar and their commands, as the actions were made from them.
     const std::vector<CommandPopup>& commandTable() const { return menus_; }
+    // The keys in effect (Tools, Standard Keys), and a command's key among them; empty: none.
+    KeySet keySet() const { return keys_; }
+    std::string_view KeyOf(int command) const;
     const QFont& displayFont() const { return displayFont_; }
     Document& document() const { return document_; }
     Platform& platform() const { return platform_; }
@@ -97,9 +105,17 @@ public:
     OutlineDock* outlineDock() const { return outlineDock_.get(); }
     ProblemsDock* problemsDock() const { return problemsDock_.get(); }
     FindDialog* findDialog() const { return findDialog_.get(); }
+    StatisticsDock* statisticsDock() const { return statisticsDock_.get(); }
+    GuideWindow* guide() const { return guide_.get(); }
     FrameStatusBar* status() const { return status_; }
     // The spelling of every text edit and of the problems list.
     Spelling& spelling() const { return *spelling_; }
+
+    // The Author's Guide in front, at the page of the kind, or at its contents for none.
+    void ShowGuide(std::optional<HunkKind> kind);
+    // The tip in the status bar while the window is the active one, if the user has never been
+    // given the tip under `key`.
+    void GiveTipOnce(std::string_view key, std::string_view tip, QMdiSubWindow& window);
 
 signals:
     // After every command, every store of a window's edits and every change a window's button
@@ -115,7 +131,8 @@ private:
     std::vector<CommandPopup> MakeCommandTable();
     void BuildMenus();
     void AddMenuRows(QMenu* menu, const std::vector<CommandRow>& rows);
-    // Gives every action its key from the table: its shortcut, and the key after its text.
+    // Gives every action its key in effect from the table: its shortcut, and the key after its
+    // text.
     void ApplyKeys();
     // To the focused control's window and its parents first, then to the frame; true when handled.
     bool Offer(int command);
@@ -124,6 +141,8 @@ private:
     void AddHunkWindow(HunkWindowBase* window);
     void ToggleAutoCascade();
     void ToggleMisspeltWords();
+    // The other set of keys, at once in the menus and on the actions, and kept.
+    void ToggleStandardKeys();
     void SetFont();
     void ArrangeIcons();
     // Shows one of the tools beside the hunk windows: a dock in `area`, or a window of its own
@@ -151,6 +170,7 @@ private:
     Settings& settings_;
     DocumentCommands commands_;
     std::vector<CommandPopup> menus_;
+    KeySet keys_ = KeySet::Classic;
     QMenu* windowMenu_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     std::map<int, QAction*> actions_;
@@ -180,6 +200,8 @@ private:
     std::unique_ptr<OutlineDock> outlineDock_;
     std::unique_ptr<ProblemsDock> problemsDock_;
     std::unique_ptr<FindDialog> findDialog_;
+    std::unique_ptr<StatisticsDock> statisticsDock_;
+    std::unique_ptr<GuideWindow> guide_;
 };
 
 } // namespace zov::ui

@@ -52,7 +52,7 @@ int RunCheck(const Args& args, std::ostream& out, std::ostream& err)
 
     CommandDocument owned;
     Document& document = *owned;
-    if (!LoadDocument(document, file, err))
+    if (!LoadDocument(document, file, err, {.noteLinks = all}))
         return 2;
     bool passed = true;
     if (all) {

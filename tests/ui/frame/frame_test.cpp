@@ -83,8 +83,9 @@ TEST_F(Frame, CaptionMenusAndAccelerators)
         "Ov&erlay...\tCtrl+E|Soun&d...\tCtrl+D|&Text...\tCtrl+T",
         "&Cascade|&Tile|Arrange &Icons|Close &All|-|Show &Root|-|A&uto Cascade|Set &Font...",
         "&Compile\tF9|-|&Output Name...|88a &Header...",
-        "What &Links Here|&Outline\tF6|&Problems\tF8|&Find...\tCtrl+F|Sp&elling",
-        "&Version...",
+        "What &Links Here|&Outline\tF6|&Problems\tF8|&Find...\tCtrl+F|-|&Statistics|Sp&elling|-|"
+        "Standard &Keys",
+        "&Author's Guide\tF1|&Version...",
     };
     ASSERT_EQ(frame().menuBar()->actions().size(), std::size(popups));
     for (std::size_t i = 0; i < std::size(popups); ++i) {
@@ -121,8 +122,12 @@ TEST_F(Frame, CaptionMenusAndAccelerators)
                         {kFind, "Ctrl+F"},
                         {kUndo, "Ctrl+Z"},
                         {kRedo, "Ctrl+Shift+Z"},
+                        {kAuthorsGuide, "F1"},
                         {kWhatLinksHere, ""},
+                        {kNew, ""},
+                        {kOpen, ""},
                         {kSave, ""},
+                        {kStandardKeys, ""},
                         {kDelete, ""}};
     for (const Key& key : keys) {
         SCOPED_TRACE(key.command);
@@ -169,7 +174,7 @@ TEST_F(Frame, HelpIsTheLastPopupAndTheKeyboardReachesIt)
     ASSERT_TRUE(opened(file));
     QTest::keyClick(file, Qt::Key_Left);
     ASSERT_TRUE(opened(help));
-    QTest::keyClick(help, Qt::Key_Return);
+    QTest::keyClick(help, Qt::Key_V);
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
     EXPECT_EQ(platform_.log, (std::vector<std::string>{"about 23"}));
 
