@@ -18,6 +18,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QTimer>
 #include <QToolButton>
@@ -79,6 +80,10 @@ ProblemsDock::ProblemsDock(MainWindow& frame)
     suggesting_->setSingleShot(true);
     suggesting_->setInterval(0);
     connect(suggesting_, &QTimer::timeout, this, &ProblemsDock::Suggest);
+    // Rows that come into view get their suggestions.
+    QScrollBar* scrolling = list_->verticalScrollBar();
+    connect(scrolling, &QScrollBar::valueChanged, suggesting_, qOverload<>(&QTimer::start));
+    connect(scrolling, &QScrollBar::rangeChanged, suggesting_, qOverload<>(&QTimer::start));
     // The answers of the words shown may be others now.
     Spelling& spelling = frame_.spelling();
     const auto answersChanged = [this] {
@@ -236,9 +241,19 @@ void ProblemsDock::Activate(const QModelIndex& index)
 void ProblemsDock::Suggest()
 {
     SpellChecker* checker = frame_.spelling().Checker();
-    const auto waiting = std::find_if(places_.begin(), places_.end(),
+    if (!checker || outline_ != frame_.document().outlineNumber())
+        return;
+    // Only the rows in view: a list of many thousand words asks no more than the user reads.
+    const int first = list_->indexAt(QPoint(0, 0)).row();
+    int last = list_->indexAt(QPoint(0, list_->viewport()->height() - 1)).row();
+    if (first < 0 || static_cast<std::size_t>(first) >= places_.size())
+        return;
+    if (last < 0 || static_cast<std::size_t>(last) >= places_.size())
+        last = static_cast<int>(places_.size()) - 1;
+    const auto end = places_.begin() + last + 1;
+    const auto waiting = std::find_if(places_.begin() + first, end,
                                       [](const Place& place) { return !place.word.empty(); });
-    if (!checker || waiting == places_.end() || outline_ != frame_.document().outlineNumber())
+    if (waiting == end)
         return;
     const std::string word = waiting->word;
     const std::string suggested = MisspeltWordText(word, checker->Suggestions(word));

@@ -38,7 +38,7 @@ class MainWindow;
 // words are findings as well, SPELL "TITLE": "wrod" (word, ward), each hunk's right after its
 // own findings; activating one opens the hunk's window with the word selected. Suggestions cost
 // the dictionary far more than a check: words it has not been asked about yet come without them
-// at first, and get them one at a time between the events.
+// at first, and get them one at a time between the events while their rows are in view.
 class ProblemsDock : public QDockWidget
 {
     Q_OBJECT
@@ -68,7 +68,7 @@ private:
     void FollowCurrent();
     void Reaim();
     void ShowContextMenu(const QPoint& at);
-    // The suggestions of one more word that has none shown yet.
+    // The suggestions of one more word in view that has none shown yet.
     void Suggest();
 
     MainWindow& frame_;

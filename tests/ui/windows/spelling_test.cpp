@@ -465,5 +465,38 @@ TEST_F(Proofing, TheProblemsListShowsTheMisspeltWordsInOutlineOrderWhenAsked)
         QTest::qWaitFor([&] { return frame().problemsDock()->Entries() == expected.mid(0, 1); }));
 }
 
+// Suggestions cost the dictionary most: the list asks for those of the rows in view alone, and
+// for the others as they come into view.
+TEST_F(Proofing, TheProblemsListSuggestsForTheRowsInView)
+{
+    const char* const words[] = {"lamp",   "door",   "stairs", "cellar", "barrel", "candle",
+                                 "bridge", "water",  "north",  "east",   "brass",  "window",
+                                 "garden", "castle", "tower",  "river",  "forest", "mountain",
+                                 "knife",  "rope",   "torch",  "ladder", "chest",  "mirror"};
+    std::string source = "[SUBJ] Quest\n  [COMM] Typos\n";
+    for (const char* word : words)
+        source += std::string("    `") + word + "x\n";
+    Load(source);
+    frame().action(kMisspeltWords)->trigger();
+    ProblemsDock& problems = *frame().problemsDock();
+    QListView& list = *problems.list();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return problems.Entries().size() == 25; }));
+    const auto suggested = [&](int row) {
+        return problems.Entries()[row].endsWith(QLatin1Char(')'));
+    };
+    const int last = list.indexAt(QPoint(0, list.viewport()->height() - 1)).row();
+    ASSERT_GT(last, 0);
+    ASSERT_LT(last, 20) << "the list shows fewer rows than it holds";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return suggested(last); }));
+    for (int turn = 0; turn < 50; ++turn) // a word's suggestions take one turn of the events
+        QApplication::processEvents();
+    EXPECT_FALSE(suggested(24));
+    list.scrollToBottom();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return suggested(24); }));
+    EXPECT_TRUE(
+        problems.Entries()[24].startsWith(QStringLiteral("SPELL \"Typos\": \"mirrorx\" (mirror")))
+        << problems.Entries()[24].toStdString();
+}
+
 } // namespace
 } // namespace zov::ui
