@@ -18,6 +18,7 @@
 #include "ui/main_window.h"
 #include "ui/outline_dock.h"
 #include "ui/problems_dock.h"
+#include "ui/spelling.h"
 #include "ui/statistics_dock.h"
 
 #include <QAction>
@@ -200,11 +201,14 @@ public:
 
 void ProblemsAtSizes(Bench& bench)
 {
-    std::printf("\nThe problems list made again after a change, beside the check alone\n");
-    std::printf("%8s %9s %12s %14s %14s %14s %12s\n", "hunks", "findings", "check ms",
-                "findings ms", "refresh ms", "ns per hunk", "draw ms");
+    std::printf("\nThe problems list made again after a change, beside the check alone; last, with "
+                "the misspelt words too (en_US)\n");
+    std::printf("%8s %9s %12s %14s %14s %14s %12s %14s\n", "hunks", "findings", "check ms",
+                "findings ms", "refresh ms", "ns per hunk", "draw ms", "spelling ms");
     bench.frame.action(ui::kProblems)->trigger();
     Settle();
+    ui::Spelling& spelling = bench.frame.spelling();
+    const bool dictionary = spelling.Checker() != nullptr; // opened outside the times
     for (std::size_t wanted : {25'000u, 50'000u, 100'000u, 200'000u}) {
         const std::size_t hunks = Generate(bench.document, wanted);
         Hunk& root = *bench.document.root;
@@ -220,9 +224,18 @@ void ProblemsAtSizes(Bench& bench)
             first->title = round % 2 ? "" : "Titled";
             bench.frame.problemsDock()->Refresh();
         });
-        std::printf("%8zu %9zu %12.2f %14.2f %14.2f %14.1f %12.2f\n", hunks, counter.findings,
-                    check.work, collect.work, refresh.work,
-                    1e6 * refresh.work / static_cast<double>(hunks), refresh.settle);
+        double spelt = 0;
+        if (dictionary) {
+            spelling.SetInProblems(true);
+            spelt = Measure([&](int round) {
+                        first->title = round % 2 ? "" : "Titled";
+                        bench.frame.problemsDock()->Refresh();
+                    }).work;
+            spelling.SetInProblems(false);
+        }
+        std::printf("%8zu %9zu %12.2f %14.2f %14.2f %14.1f %12.2f %14.2f\n", hunks,
+                    counter.findings, check.work, collect.work, refresh.work,
+                    1e6 * refresh.work / static_cast<double>(hunks), refresh.settle, spelt);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "model/document.h"
 #include "model/link_hunk.h"
 #include "model/outline_walk.h"
+#include "proofing/misspellings.h"
 
 #include <algorithm>
 
@@ -62,13 +63,27 @@ std::string JoinTitles(const std::vector<std::string>& titles)
 
 void ForEachFinding(Document& document, const std::function<void(const Finding&)>& found)
 {
+    ForEachProblem(document, nullptr, found, {});
+}
+
+void ForEachProblem(Document& document, SpellChecker* checker,
+                    const std::function<void(const Finding&)>& found,
+                    const std::function<void(const Misspelling&)>& misspelt)
+{
     if (!document.root)
         return;
     Passing passing(found);
+    std::vector<Misspelling> words;
     ForEachHunk(*document.root, [&](Hunk& hunk, std::size_t) {
         CheckOwnRules(hunk, passing);
         if (auto* link = hunk_cast<LinkHunk>(&hunk))
             CheckLink(document, *link, found);
+        if (!checker)
+            return;
+        words.clear();
+        HunkSpellingFindings(hunk, *checker, words);
+        for (const Misspelling& word : words)
+            misspelt(word);
     });
 }
 

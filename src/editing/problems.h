@@ -14,7 +14,9 @@ namespace zov {
 class Document;
 class Hunk;
 class LinkHunk;
+class SpellChecker;
 struct LinkNote;
+struct Misspelling;
 
 struct Finding
 {
@@ -31,6 +33,13 @@ struct Finding
 // Nothing without an outline.
 void ForEachFinding(Document& document, const std::function<void(const Finding&)>& found);
 std::vector<Finding> CollectFindings(Document& document);
+
+// The same findings and, with a checker, the misspelt words among them: each hunk's right after
+// its own findings, one per word and hunk (HunkSpellingFindings), so that the list keeps the
+// order of the outline.
+void ForEachProblem(Document& document, SpellChecker* checker,
+                    const std::function<void(const Finding&)>& found,
+                    const std::function<void(const Misspelling&)>& misspelt);
 
 // The note of a link that reaches other hunks than those its path was written for: its target
 // is in the outline and the titles from the root down to it are not the written ones. Null for

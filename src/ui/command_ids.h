@@ -62,6 +62,10 @@ enum Command : int
     kReadAsReader = 750,
     kPublish = 751,
     kStatistics = 780,
+    // Spelling: the Tools submenu, the languages installed, the misspelt words in Problems.
+    kSpelling = 770,
+    kSpellingLanguage = 771,
+    kMisspeltWords = 772,
 };
 
 // Something that may handle a command: the focused control's window first, then the frame.

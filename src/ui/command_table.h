@@ -40,12 +40,30 @@ struct CommandRow
     KeyUse keyUse = KeyUse::Shortcut;
     // The key under Standard Keys where it is another one; empty: `key` in both sets.
     std::string_view standardKey = {};
+    // A submenu in place of a command, named by `command` and `text`: its rows, or none when the
+    // frame fills it as it opens.
+    bool submenu = false;
+    std::vector<CommandRow> rows = {};
 };
 
 // The row's key in the set; empty: none.
 inline std::string_view KeyIn(const CommandRow& row, KeySet keys)
 {
     return keys == KeySet::Standard && !row.standardKey.empty() ? row.standardKey : row.key;
+}
+
+inline CommandRow Submenu(int command, std::string_view text, std::vector<CommandRow> rows = {})
+{
+    return {command, text, {}, {}, KeyUse::Shortcut, {}, true, std::move(rows)};
+}
+
+// Every row of the rows and of their submenus, depth first: calls visit(row).
+template <class Visit> void ForEachCommandRow(const std::vector<CommandRow>& rows, Visit&& visit)
+{
+    for (const CommandRow& row : rows) {
+        visit(row);
+        ForEachCommandRow(row.rows, visit);
+    }
 }
 
 struct CommandPopup

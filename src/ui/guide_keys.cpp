@@ -26,13 +26,13 @@ QString KeyTableHtml(const std::vector<CommandPopup>& table, KeySet keys)
     QString html = QStringLiteral("<table cellpadding=\"2\">");
     for (const CommandPopup& popup : table) {
         QString rows;
-        for (const CommandRow& row : popup.rows) {
+        ForEachCommandRow(popup.rows, [&](const CommandRow& row) {
             const std::string_view key = KeyIn(row, keys);
             if (row.command == 0 || key.empty())
-                continue;
+                return;
             rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
                         .arg(CommandName(row.text).toHtmlEscaped(), ToQt(key).toHtmlEscaped());
-        }
+        });
         if (rows.isEmpty())
             continue;
         html += QStringLiteral("<tr><th colspan=\"2\" align=\"left\">%1</th></tr>")

@@ -4,6 +4,7 @@
 #include "editing/tips.h"
 #include "model/document.h"
 #include "model/hint_hunk.h"
+#include "ui/edit_spelling.h"
 #include "ui/hint_text_edit.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"
@@ -33,6 +34,7 @@ HintWindow::HintWindow(HintHunk& hint, MainWindow& frame)
       listing_(std::make_unique<HintListing>(hint, frame.document(), frame))
 {
     SetUpWindowText(*text_, ToQt(hint.title));
+    AttachSpelling(*text_, LineForm::HintText, frame.spelling());
     // A tab is no plain text, so the hint's text never needs one: Tab goes to the list.
     text_->setTabChangesFocus(true);
     text_->setPlainText(ToQt(listing_->initialText()));

@@ -19,6 +19,7 @@
 #include "ui/problems_dock.h"
 #include "ui/publish_dialog.h"
 #include "ui/reader_dock.h"
+#include "ui/spelling.h"
 #include "ui/statistics_dock.h"
 #include "ui/window_factory.h"
 
@@ -116,7 +117,8 @@ private:
 MainWindow::MainWindow(Document& document, Platform& platform, Settings& settings)
     : document_(document), platform_(platform), settings_(settings),
       commands_(document, platform, settings, *this), changed_(new QTimer(this)),
-      status_(new FrameStatusBar(*this)), undo_(new QUndoStack(this)), mdi_(new QMdiArea(this))
+      status_(new FrameStatusBar(*this)), spelling_(new Spelling(platform, settings, this)),
+      undo_(new QUndoStack(this)), mdi_(new QMdiArea(this))
 {
     RegisterIcons();
     setObjectName(QStringLiteral("TComp"));
@@ -134,6 +136,7 @@ MainWindow::MainWindow(Document& document, Platform& platform, Settings& setting
     fontRecord_ = ReadDisplayFont(settings_);
     displayFont_ = MakeDisplayFont(fontRecord_);
     action(kAutoCascade)->setChecked(autoCascade_);
+    action(kMisspeltWords)->setChecked(spelling_->inProblems());
     changed_->setSingleShot(true);
     changed_->setInterval(0);
     connect(changed_, &QTimer::timeout, this, &MainWindow::OutlineChanged);
@@ -235,6 +238,10 @@ std::vector<CommandPopup> MainWindow::MakeCommandTable()
            "&Statistics",
            {},
            [this] { ShowTool(statisticsDock_, Qt::RightDockWidgetArea); }},
+          Submenu(
+              kSpelling, "Sp&elling",
+              {Submenu(kSpellingLanguage, "&Language"),
+               {kMisspeltWords, "Show &Misspelt Words", {}, [this] { ToggleMisspeltWords(); }}}),
           {},
           {kStandardKeys, "Standard &Keys", {}, [this] { ToggleStandardKeys(); }}}},
         {"&Help",
@@ -253,17 +260,7 @@ void MainWindow::BuildMenus()
     for (const CommandPopup& popup : menus_) {
         QMenu* menu = menuBar()->addMenu(ToQt(popup.title));
         menu->setObjectName(QStringLiteral("menu%1").arg(position++));
-        for (const CommandRow& row : popup.rows) {
-            if (row.command == 0) {
-                menu->addSeparator();
-                continue;
-            }
-            QAction* action = menu->addAction(QString());
-            action->setObjectName(QStringLiteral("action%1").arg(row.command));
-            const int command = row.command;
-            connect(action, &QAction::triggered, this, [this, command] { Dispatch(command); });
-            actions_[command] = action;
-        }
+        AddMenuRows(menu, popup.rows);
         if (popup.title == "&Window")
             windowMenu_ = menu;
         else if (popup.title == "&File")
@@ -271,20 +268,47 @@ void MainWindow::BuildMenus()
     }
     ApplyKeys();
     action(kAutoCascade)->setCheckable(true);
+    action(kMisspeltWords)->setCheckable(true);
     action(kStandardKeys)->setCheckable(true);
     action(kStandardKeys)->setChecked(keys_ == KeySet::Standard);
     connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::FillWindowMenu);
     connect(fileMenu_, &QMenu::aboutToShow, this, &MainWindow::FillRecentFiles);
+    QMenu* languages = QMenu::menuInAction(action(kSpellingLanguage));
+    connect(languages, &QMenu::aboutToShow, this,
+            [this, languages] { FillLanguageMenu(*languages, *spelling_); });
+}
+
+// One action per row, named "action<number>"; a submenu's action is its menu's.
+void MainWindow::AddMenuRows(QMenu* menu, const std::vector<CommandRow>& rows)
+{
+    for (const CommandRow& row : rows) {
+        if (row.command == 0) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = nullptr;
+        if (row.submenu) {
+            QMenu* submenu = menu->addMenu(QString());
+            action = submenu->menuAction();
+            AddMenuRows(submenu, row.rows);
+        } else {
+            action = menu->addAction(QString());
+            const int command = row.command;
+            connect(action, &QAction::triggered, this, [this, command] { Dispatch(command); });
+        }
+        action->setObjectName(QStringLiteral("action%1").arg(row.command));
+        actions_[row.command] = action;
+    }
 }
 
 void MainWindow::ApplyKeys()
 {
     accelerators_.clear();
     for (const CommandPopup& popup : menus_) {
-        for (const CommandRow& row : popup.rows) {
+        ForEachCommandRow(popup.rows, [this](const CommandRow& row) {
             QAction* shown = action(row.command);
             if (!shown)
-                continue;
+                return;
             shown->setText(MenuText(row, keys_));
             QKeySequence key;
             if (const std::string_view inEffect = KeyIn(row, keys_);
@@ -293,7 +317,7 @@ void MainWindow::ApplyKeys()
                 accelerators_.push_back(key);
             }
             shown->setShortcut(key);
-        }
+        });
     }
     // Undo and Redo name their steps beside the key.
     ShowUndoTexts();
@@ -301,11 +325,13 @@ void MainWindow::ApplyKeys()
 
 std::string_view MainWindow::KeyOf(int command) const
 {
+    std::string_view key;
     for (const CommandPopup& popup : menus_)
-        for (const CommandRow& row : popup.rows)
-            if (row.command == command)
-                return KeyIn(row, keys_);
-    return {};
+        ForEachCommandRow(popup.rows, [&](const CommandRow& row) {
+            if (row.command == command && key.empty())
+                key = KeyIn(row, keys_);
+        });
+    return key;
 }
 
 void MainWindow::ToggleStandardKeys()
@@ -422,17 +448,16 @@ void MainWindow::NoteOutlineChanged()
 
 bool MainWindow::HandleCommand(int command)
 {
-    for (const CommandPopup& popup : menus_) {
-        for (const CommandRow& row : popup.rows) {
-            if (row.command != command)
-                continue;
-            if (!row.run)
-                return false;
-            row.run();
-            return true;
-        }
-    }
-    return false;
+    const CommandRow* found = nullptr;
+    for (const CommandPopup& popup : menus_)
+        ForEachCommandRow(popup.rows, [&](const CommandRow& row) {
+            if (!found && row.command == command)
+                found = &row;
+        });
+    if (!found || !found->run)
+        return false;
+    found->run();
+    return true;
 }
 
 void MainWindow::Record(std::unique_ptr<Step> step)
@@ -631,6 +656,15 @@ void MainWindow::ToggleAutoCascade()
     autoCascade_ = !autoCascade_;
     WriteAutoCascade(settings_, autoCascade_);
     action(kAutoCascade)->setChecked(autoCascade_);
+}
+
+// The problems list shows the misspelt words, or no longer; turned on, it is shown.
+void MainWindow::ToggleMisspeltWords()
+{
+    spelling_->SetInProblems(!spelling_->inProblems());
+    action(kMisspeltWords)->setChecked(spelling_->inProblems());
+    if (spelling_->inProblems())
+        HandleCommand(kProblems);
 }
 
 void MainWindow::SetFont()

@@ -36,6 +36,7 @@ class HunkWindowBase;
 class OutlineDock;
 class ProblemsDock;
 class ReaderDock;
+class Spelling;
 class StatisticsDock;
 
 // The frame: an MDI area with one child window per opened hunk, the menus, the accelerators, the
@@ -109,6 +110,8 @@ public:
     GuideWindow* guide() const { return guide_.get(); }
     ReaderDock* readerDock() const { return readerDock_.get(); }
     FrameStatusBar* status() const { return status_; }
+    // The spelling of every text edit and of the problems list.
+    Spelling& spelling() const { return *spelling_; }
 
     // The Author's Guide in front, at the page of the kind, or at its contents for none.
     void ShowGuide(std::optional<HunkKind> kind);
@@ -129,6 +132,7 @@ protected:
 private:
     std::vector<CommandPopup> MakeCommandTable();
     void BuildMenus();
+    void AddMenuRows(QMenu* menu, const std::vector<CommandRow>& rows);
     // Gives every action its key in effect from the table: its shortcut, and the key after its
     // text.
     void ApplyKeys();
@@ -138,6 +142,7 @@ private:
     void FillRecentFiles();
     void AddHunkWindow(HunkWindowBase* window);
     void ToggleAutoCascade();
+    void ToggleMisspeltWords();
     // The other set of keys, at once in the menus and on the actions, and kept.
     void ToggleStandardKeys();
     void SetFont();
@@ -179,9 +184,10 @@ private:
     QFont displayFont_;
     bool closing_ = false;
     WindowMaker windowMaker_;
-    // Qt's children, deleted after every member: these three, the menus and their actions.
+    // Qt's children, deleted after every member: these four, the menus and their actions.
     QTimer* changed_;
     FrameStatusBar* status_;
+    Spelling* spelling_;
     QLabel* recoveryProblem_ = nullptr; // in the status bar; null until there is a problem
     // What the frame owns itself goes in the reverse order of these lines, before Qt's children
     // and while every member above is whole: first the tools, which follow the hunk windows;

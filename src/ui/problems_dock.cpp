@@ -4,9 +4,13 @@
 #include "editing/problems.h"
 #include "model/document.h"
 #include "model/link_hunk.h"
+#include "proofing/misspellings.h"
+#include "proofing/spell_checker.h"
 #include "ui/fatal.h"
+#include "ui/hunk_window.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"
+#include "ui/spelling.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -14,9 +18,13 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zov::ui {
 
@@ -25,7 +33,8 @@ ProblemsDock::ProblemsDock(MainWindow& frame)
       entries_(new QStringListModel(this)), list_(new QListView(this)),
       emptyNote_(new QLabel(QStringLiteral("No problems."), list_->viewport())),
       reaim_(new QAction(QStringLiteral("Re-aim by Titles"), this)),
-      reaimButton_(new QPushButton(reaim_->text(), this)), pending_(new QTimer(this))
+      reaimButton_(new QPushButton(reaim_->text(), this)), misspeltButton_(new QToolButton(this)),
+      pending_(new QTimer(this)), suggesting_(new QTimer(this))
 {
     setObjectName(QStringLiteral("problemsDock"));
     setAccessibleName(QStringLiteral("Problems"));
@@ -43,8 +52,12 @@ ProblemsDock::ProblemsDock(MainWindow& frame)
     connect(reaimButton_, &QPushButton::clicked, reaim_, &QAction::trigger);
     connect(reaim_, &QAction::changed, this,
             [this] { reaimButton_->setEnabled(reaim_->isEnabled()); });
+    misspeltButton_->setObjectName(QStringLiteral("misspeltWordsButton"));
+    misspeltButton_->setDefaultAction(frame_.action(kMisspeltWords));
+    misspeltButton_->setAutoRaise(true);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(6, 0, 6, 6);
+    buttons->addWidget(misspeltButton_);
     buttons->addStretch();
     buttons->addWidget(reaimButton_);
     auto* content = new QWidget(this);
@@ -64,6 +77,22 @@ ProblemsDock::ProblemsDock(MainWindow& frame)
     pending_->setSingleShot(true);
     pending_->setInterval(0);
     connect(pending_, &QTimer::timeout, this, &ProblemsDock::Refresh);
+    suggesting_->setSingleShot(true);
+    suggesting_->setInterval(0);
+    connect(suggesting_, &QTimer::timeout, this, &ProblemsDock::Suggest);
+    // Rows that come into view get their suggestions.
+    QScrollBar* scrolling = list_->verticalScrollBar();
+    connect(scrolling, &QScrollBar::valueChanged, suggesting_, qOverload<>(&QTimer::start));
+    connect(scrolling, &QScrollBar::rangeChanged, suggesting_, qOverload<>(&QTimer::start));
+    // The answers of the words shown may be others now.
+    Spelling& spelling = frame_.spelling();
+    const auto answersChanged = [this] {
+        if (frame_.spelling().inProblems())
+            OutlineChanged();
+    };
+    connect(&spelling, &Spelling::InProblemsChanged, this, &ProblemsDock::OutlineChanged);
+    connect(&spelling, &Spelling::LanguageChanged, this, answersChanged);
+    connect(&spelling, &Spelling::WordAccepted, this, answersChanged);
     connect(list_, &QAbstractItemView::activated, this, &ProblemsDock::Activate);
     // Shown again after changes, the list is made once the events of the moment are handled,
     // together with any change they bring.
@@ -101,18 +130,34 @@ void ProblemsDock::Refresh()
     }
     stale_ = false;
     Document& document = frame_.document();
-    const std::vector<Finding> findings = CollectFindings(document);
+    Spelling& spelling = frame_.spelling();
+    SpellChecker* checker = spelling.inProblems() ? spelling.Checker() : nullptr;
     QStringList texts;
-    texts.reserve(static_cast<qsizetype>(findings.size()));
     std::vector<Hunk*> hunks;
-    hunks.reserve(findings.size());
-    for (const Finding& finding : findings) {
-        texts << ToQt(FindingText(finding));
-        hunks.push_back(finding.hunk);
-    }
+    std::vector<Place> places;
+    ForEachProblem(
+        document, checker,
+        [&](const Finding& finding) {
+            texts << ToQt(FindingText(finding));
+            hunks.push_back(finding.hunk);
+            places.push_back({std::string::npos, 0, 0, {}});
+        },
+        [&](const Misspelling& word) {
+            const std::vector<std::string>* known = checker->KnownSuggestions(word.word);
+            texts << ToQt(known ? SpellingFindingText(word, *checker)
+                                : "SPELL \"" + word.hunk->title +
+                                      "\": " + MisspeltWordText(word.word, {}));
+            hunks.push_back(word.hunk);
+            places.push_back(
+                {word.member, word.offset, word.word.size(), known ? std::string() : word.word});
+        });
     emptyNote_->setVisible(texts.isEmpty());
     const bool sameOutline = outline_ == document.outlineNumber();
     outline_ = document.outlineNumber();
+    places_ = std::move(places);
+    if (std::any_of(places_.begin(), places_.end(),
+                    [](const Place& place) { return !place.word.empty(); }))
+        suggesting_->start();
     if (sameOutline && hunks == hunks_ && texts == entries_->stringList()) {
         FollowCurrent(); // the list, its selection and its scrolling stay as they are
         return;
@@ -182,9 +227,47 @@ void ProblemsDock::Activate(const QModelIndex& index)
     }
     try {
         hunks_[row]->OpenWindow(frame_);
+        const Place& place = places_[row];
+        if (place.member == std::string::npos || place.member == Misspelling::kTitle)
+            return;
+        frame_.activateWindow();
+        if (auto* window = dynamic_cast<HunkWindowBase*>(hunks_[row]->window()))
+            window->ShowTextAt(place.member, place.offset, place.length);
     } catch (const std::exception& failure) {
         Fatal(failure.what());
     }
+}
+
+void ProblemsDock::Suggest()
+{
+    SpellChecker* checker = frame_.spelling().Checker();
+    if (!checker || outline_ != frame_.document().outlineNumber())
+        return;
+    // Only the rows in view: a list of many thousand words asks no more than the user reads.
+    const int first = list_->indexAt(QPoint(0, 0)).row();
+    int last = list_->indexAt(QPoint(0, list_->viewport()->height() - 1)).row();
+    if (first < 0 || static_cast<std::size_t>(first) >= places_.size())
+        return;
+    if (last < 0 || static_cast<std::size_t>(last) >= places_.size())
+        last = static_cast<int>(places_.size()) - 1;
+    const auto end = places_.begin() + last + 1;
+    const auto waiting = std::find_if(places_.begin() + first, end,
+                                      [](const Place& place) { return !place.word.empty(); });
+    if (waiting == end)
+        return;
+    const std::string word = waiting->word;
+    const std::string suggested = MisspeltWordText(word, checker->Suggestions(word));
+    // Every entry of the word shows them at once.
+    for (std::size_t row = 0; row < places_.size(); ++row) {
+        if (places_[row].word != word)
+            continue;
+        places_[row].word.clear();
+        const QModelIndex index = entries_->index(static_cast<int>(row));
+        const QString text = entries_->data(index).toString();
+        entries_->setData(index, text.left(text.lastIndexOf(QStringLiteral(": \"")) + 2) +
+                                     ToQt(suggested));
+    }
+    suggesting_->start();
 }
 
 } // namespace zov::ui

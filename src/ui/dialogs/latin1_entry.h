@@ -68,6 +68,7 @@ public:
 
     // At most this many characters in all, a line break counting as one; 0: no limit.
     void SetLimit(int characters) { limit_ = characters; }
+    int limit() const { return limit_; }
     // The characters of the text, line breaks included.
     int Length() const;
     // The text with its hard line breaks as "\n" and every other character as it stands (a

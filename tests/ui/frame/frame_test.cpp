@@ -84,7 +84,7 @@ TEST_F(Frame, CaptionMenusAndAccelerators)
         "&Cascade|&Tile|Arrange &Icons|Close &All|-|Show &Root|-|A&uto Cascade|Set &Font...",
         "&Compile\tF9|-|&Output Name...|88a &Header...",
         "What &Links Here|&Outline\tF6|&Problems\tF8|&Find...\tCtrl+F|-|&Read as Reader\tF5|"
-        "&Publish as Web Page...|-|&Statistics|-|Standard &Keys",
+        "&Publish as Web Page...|-|&Statistics|Sp&elling|-|Standard &Keys",
         "&Author's Guide\tF1|&Version...",
     };
     ASSERT_EQ(frame().menuBar()->actions().size(), std::size(popups));
