@@ -226,4 +226,10 @@ inline std::size_t GenerateHunks(zov::Document& document, std::size_t hunks, std
 // Writes a generated outline of about `bytes` to the file.
 void GenerateFile(const std::string& path, std::size_t bytes);
 
+// Writes an outline of about `bytes` shaped like a real hint file: chapters of eight questions,
+// each a handful of small hunks of every kind (a hint of five lines, a nested hint with a
+// picture, a comment, a text, a HyperPNG picture with an overlay and a sound, a blank, a link to
+// the chapter before and a credit), some 8,000 hunks per megabyte, lines ending with CR LF.
+void GenerateHintFile(const std::string& path, std::size_t bytes);
+
 } // namespace zov::bench

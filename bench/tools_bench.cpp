@@ -1,22 +1,25 @@
-// The outline tree and the problems list on the offscreen platform, over generated outlines of
-// 25,000 to 200,000 hunks and a subject with 100,000 children: opening the tree, bringing it up
-// to date after a change (the model's work, then the turn of the event loop that lays out and
-// draws the tree), and making the problems list again beside the error check alone. Each the best
-// of three runs, so that the growth shows. The subject with 100,000 children comes first and
-// last: after the large outlines are gone, the allocator makes its first opening several times
-// slower.
+// The outline tree, the problems list and the statistics on the offscreen platform, over
+// generated outlines of 25,000 to 200,000 hunks and a subject with 100,000 children: opening the
+// tree, bringing it up to date after a change (the model's work, then the turn of the event loop
+// that lays out and draws the tree), and making the problems list and the statistics again beside
+// their queries alone. Each the best of three runs, so that the growth shows. The subject with
+// 100,000 children comes first and last: after the large outlines are gone, the allocator makes its
+// first opening several times slower.
 
 #include "alloc_counter.h"
 #include "frame_bench.h"
 #include "outline_generator.h"
 
 #include "editing/problems.h"
+#include "editing/statistics.h"
 #include "model/document.h"
 #include "model/hunks.h"
 #include "model/outline_walk.h"
 #include "ui/main_window.h"
 #include "ui/outline_dock.h"
 #include "ui/problems_dock.h"
+#include "ui/spelling.h"
+#include "ui/statistics_dock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -198,11 +201,14 @@ public:
 
 void ProblemsAtSizes(Bench& bench)
 {
-    std::printf("\nThe problems list made again after a change, beside the check alone\n");
-    std::printf("%8s %9s %12s %14s %14s %14s %12s\n", "hunks", "findings", "check ms",
-                "findings ms", "refresh ms", "ns per hunk", "draw ms");
+    std::printf("\nThe problems list made again after a change, beside the check alone; last, with "
+                "the misspelt words too (en_US)\n");
+    std::printf("%8s %9s %12s %14s %14s %14s %12s %14s\n", "hunks", "findings", "check ms",
+                "findings ms", "refresh ms", "ns per hunk", "draw ms", "spelling ms");
     bench.frame.action(ui::kProblems)->trigger();
     Settle();
+    ui::Spelling& spelling = bench.frame.spelling();
+    const bool dictionary = spelling.Checker() != nullptr; // opened outside the times
     for (std::size_t wanted : {25'000u, 50'000u, 100'000u, 200'000u}) {
         const std::size_t hunks = Generate(bench.document, wanted);
         Hunk& root = *bench.document.root;
@@ -211,15 +217,47 @@ void ProblemsAtSizes(Bench& bench)
             counter.findings = 0;
             ValidateAll(root, counter);
         });
-        const Split collect = Measure([&](int) { (void)CollectFindings(root); });
+        const Split collect = Measure([&](int) { (void)CollectFindings(bench.document); });
         // A new title each time, so that the list really changes.
         Hunk* first = root.members().front().hunk();
         const Split refresh = Measure([&](int round) {
             first->title = round % 2 ? "" : "Titled";
             bench.frame.problemsDock()->Refresh();
         });
-        std::printf("%8zu %9zu %12.2f %14.2f %14.2f %14.1f %12.2f\n", hunks, counter.findings,
-                    check.work, collect.work, refresh.work,
+        double spelt = 0;
+        if (dictionary) {
+            spelling.SetInProblems(true);
+            spelt = Measure([&](int round) {
+                        first->title = round % 2 ? "" : "Titled";
+                        bench.frame.problemsDock()->Refresh();
+                    }).work;
+            spelling.SetInProblems(false);
+        }
+        std::printf("%8zu %9zu %12.2f %14.2f %14.2f %14.1f %12.2f %14.2f\n", hunks,
+                    counter.findings, check.work, collect.work, refresh.work,
+                    1e6 * refresh.work / static_cast<double>(hunks), refresh.settle, spelt);
+    }
+}
+
+// The statistics dock made again after a change (the root's figures stand beside themselves, so
+// the outline is counted once), beside the query alone.
+void StatisticsAtSizes(Bench& bench)
+{
+    std::printf("\nThe statistics made again after a change, beside the query alone\n");
+    std::printf("%8s %12s %14s %14s %12s\n", "hunks", "query ms", "refresh ms", "ns per hunk",
+                "draw ms");
+    bench.frame.action(ui::kStatistics)->trigger();
+    Settle();
+    ui::StatisticsDock& dock = *bench.frame.statisticsDock();
+    for (std::size_t wanted : {25'000u, 50'000u, 100'000u, 200'000u}) {
+        const std::size_t hunks = Generate(bench.document, wanted);
+        Hunk& root = *bench.document.root;
+        const Split query = Measure([&](int) { (void)CollectStatistics(root); });
+        const Split refresh = Measure([&](int) {
+            dock.OutlineChanged();
+            dock.Refresh();
+        });
+        std::printf("%8zu %12.2f %14.2f %14.1f %12.2f\n", hunks, query.work, refresh.work,
                     1e6 * refresh.work / static_cast<double>(hunks), refresh.settle);
     }
 }
@@ -234,6 +272,7 @@ int main(int argc, char** argv)
         Bench bench;
         TreeAtSizes(bench);
         ProblemsAtSizes(bench);
+        StatisticsAtSizes(bench);
     }
     return 0;
 }

@@ -1,8 +1,10 @@
 // Reading any bytes and writing them back as Save does must never crash, leak or hang, and a
 // second pass must give the first pass's bytes again. The one change a second pass may make is
 // the rule for links saved without a target: they read back as links to the root, so behind such
-// a link's header the second pass writes the root's path line.
+// a link's header the second pass writes the root's path line. The findings of every hunk and
+// link of what was read are made too, each with its text.
 
+#include "editing/problems.h"
 #include "model/document.h"
 #include "source/line_reader.h"
 #include "source/source_reader.h"
@@ -24,6 +26,8 @@ std::string Format(std::string_view input)
     zov::Document document;
     zov::LineReader lines(input);
     zov::ReadDocument(document, lines);
+    for (const zov::Finding& finding : zov::CollectFindings(document))
+        (void)zov::FindingText(finding);
     std::ostringstream out;
     zov::WriteDocument(document, out);
     return out.str();

@@ -40,18 +40,23 @@ bool WriteHunkFile(const Hunk& hunk, const Hunk* documentRoot, const std::string
                    std::string& reason)
 {
     try {
-        WriteFileSafely(path, [&](std::ostream& out) {
-            if (std::vector<std::size_t> positions;
-                documentRoot && PositionsFromRoot(hunk, *documentRoot, positions)) {
-                out << kCopiedFrom;
-                for (std::size_t position : positions)
-                    out << ' ' << position;
-                out << "\r\n";
-            }
-            SourceWriter writer(out, documentRoot);
-            writer.SaveSource(hunk, 0);
-            writer.Finish();
-        });
+        SafeFileOptions options;
+        options.ownFile = true;
+        WriteFileSafely(
+            path,
+            [&](std::ostream& out) {
+                if (std::vector<std::size_t> positions;
+                    documentRoot && PositionsFromRoot(hunk, *documentRoot, positions)) {
+                    out << kCopiedFrom;
+                    for (std::size_t position : positions)
+                        out << ' ' << position;
+                    out << "\r\n";
+                }
+                SourceWriter writer(out, documentRoot);
+                writer.SaveSource(hunk, 0);
+                writer.Finish();
+            },
+            options);
     } catch (const SourceError& failure) {
         reason = failure.reason();
         return false;
@@ -117,12 +122,10 @@ void Paste(const EditContext& context)
     if (!container || !StillInOutline(context))
         return;
     SourceInsertion insertion{container, {}, std::nullopt};
-    std::string reason;
-    switch (ReadWholeFile(kHunkClipboard, insertion.source, reason)) {
+    const Owner owner = Owner::Of(&context.window);
+    switch (
+        ReadForInsertion(context, owner, kHunkClipboard, LinkRule::Refuse, "Paste", insertion)) {
     case FileRead::Failed:
-        context.platform.MessageBox(Owner::Of(&context.window),
-                                    CannotReadMessage(kHunkClipboard, reason), "Paste", Buttons::Ok,
-                                    Icon::Stop);
         return;
     case FileRead::Missing:
         context.frame.ModifiedWithoutStep();
@@ -131,8 +134,8 @@ void Paste(const EditContext& context)
                                     Icon::Information);
         return;
     case FileRead::Done:
-        insertion.ownTop = CopiedFrom(insertion.source);
-        ApplyAndRecord(insertion, context.document, context.frame, "Paste");
+        insertion.ownTop = CopiedFrom(insertion.source.view());
+        InsertAndRecord(context, owner, kHunkClipboard, "Paste", insertion);
         return;
     }
 }

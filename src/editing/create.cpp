@@ -1,6 +1,7 @@
 #include "editing/create.h"
 
 #include "editing/container_change.h"
+#include "editing/kind_faces.h"
 #include "model/document.h"
 #include "model/hunks.h"
 #include "model/window_host.h"
@@ -9,43 +10,6 @@
 
 namespace zov {
 namespace {
-
-// What the title dialog says for each kind: the word in the prompt, the caption and the title
-// it offers.
-struct KindTexts
-{
-    std::string_view promptWord;
-    std::string_view caption;
-    std::string_view initialTitle;
-};
-
-KindTexts TextsOf(HunkKind kind)
-{
-    switch (kind) {
-    case HunkKind::Subject:
-        return {"subject", "Create Subject", "New Subject"};
-    case HunkKind::Comment:
-        return {"comment", "Create Comment", "New Comment"};
-    case HunkKind::Credit:
-        return {"credit", "Create Credit", "New Credit"};
-    case HunkKind::Hint:
-        return {"hint", "Create Hint", "New Hint"};
-    case HunkKind::Gifa:
-        return {"GIFa", "Create GIFa", "New GIFa"};
-    case HunkKind::HyperPng:
-        return {"hyperPNG", "Create HyperPNG", "New HyperPNG"};
-    case HunkKind::Overlay:
-        return {"overlay", "Create Overlay", "New Overlay"};
-    case HunkKind::Sound:
-        return {"sound", "Create Sound", "New Sound"};
-    case HunkKind::Text:
-        return {"text", "Create Text", "New Text"};
-    case HunkKind::Link:
-        return {"link", "Create Link", ""};
-    default:
-        return {"", "", ""};
-    }
-}
 
 // Title fields take 78 characters.
 constexpr std::size_t kTitleCapacity = 79;
@@ -74,10 +38,10 @@ std::optional<InputAnswer> AskTitle(const EditContext& context, HunkKind kind,
                                     const SubjectHunk& container, TitleDialogForm form,
                                     std::string initialTitle)
 {
-    const KindTexts texts = TextsOf(kind);
+    const KindFace& face = FaceOf(kind);
     InputAnswer answer = context.platform.Input(
         Owner::Frame(),
-        {FormOf(form), std::string(texts.caption), Prompt(texts.promptWord, container),
+        {FormOf(form), std::string(face.caption), Prompt(face.promptWord, container),
          std::move(initialTitle), kTitleCapacity, form.childPreselected});
     if (answer.endCode == kEndCancel)
         return std::nullopt;
@@ -207,12 +171,12 @@ Hunk& ApplyAndRecord(Creation creation, Document& document, StepSink& steps)
 bool CreateHunk(const EditContext& context, HunkKind kind, SubjectHunk& container,
                 TitleDialogForm form)
 {
-    // Links and blanks have routines of their own; the document-level kinds are never created.
-    if (kind == HunkKind::Link || kind == HunkKind::Blank || kind == HunkKind::Version ||
-        kind == HunkKind::Info)
+    // Links and blanks have routines of their own; the kinds without an Add command are never
+    // created.
+    if (kind == HunkKind::Link || kind == HunkKind::Blank || FaceOf(kind).command == 0)
         return false;
     const auto answer =
-        AskTitle(context, kind, container, form, std::string(TextsOf(kind).initialTitle));
+        AskTitle(context, kind, container, form, std::string(FaceOf(kind).initialTitle));
     if (!answer)
         return false;
     Hunk& created = ApplyAndRecord({&container, Titled(kind, *answer), PlacementOf(*answer)},

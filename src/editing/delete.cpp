@@ -84,9 +84,10 @@ bool MayLeaveOutline(const EditContext& context, const Hunk& leaving, const std:
     const std::size_t links = LinksLosingTarget(*context.document.root, leaving).size();
     if (links == 0)
         return true;
-    return context.platform.MessageBox(Owner::Of(&context.window),
-                                       LinksLoseTargetQuestion(links, leaving.title, caption),
-                                       caption, Buttons::YesNo, Icon::Stop) == Button::Yes;
+    // Enter must never destroy: No is the default.
+    return context.platform.MessageBoxWithDefault(
+               Owner::Of(&context.window), LinksLoseTargetQuestion(links, leaving.title, caption),
+               caption, Buttons::YesNo, Icon::Stop, Button::No) == Button::Yes;
 }
 
 void Delete(const EditContext& context)

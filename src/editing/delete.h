@@ -30,8 +30,8 @@ Hunk* ApplyAndRecord(const Deletion& deletion, Document& document, StepSink& ste
                      std::string text);
 
 // When links elsewhere in the outline lead into the hunk (to it or to a hunk inside it), asks
-// in a box captioned `caption` ("Delete", "Cut") whether it may leave all the same. True when
-// no link leads there or the user said Yes.
+// in a box captioned `caption` ("Delete", "Cut") whether it may leave all the same, No being the
+// default button. True when no link leads there or the user said Yes.
 bool MayLeaveOutline(const EditContext& context, const Hunk& leaving, const std::string& caption);
 
 // "2 links lead into "TITLE" and would lose their target. Delete it all the same?"

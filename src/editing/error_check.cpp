@@ -8,7 +8,7 @@ namespace zov {
 namespace {
 
 // The hunk's own rules, all of them, in order; true when none is broken.
-bool CheckOwnRules(Hunk& hunk, ErrorReporter& reporter, WindowHost* host)
+bool CheckRules(Hunk& hunk, ErrorReporter& reporter, WindowHost* host)
 {
     bool passed = true;
     auto broken = [&](Rule rule) {
@@ -30,7 +30,7 @@ bool CheckOwnRules(Hunk& hunk, ErrorReporter& reporter, WindowHost* host)
         broken(Rule::TooManyLines);
     if (facts.plainText) {
         for (const Member& member : members) {
-            if (!member.IsHunk() && !IsPlainAscii(member.text())) {
+            if (!member.IsHunk() && !member.PlainKnown() && !IsPlainAscii(member.text())) {
                 broken(Rule::TextNotAscii);
                 break;
             }
@@ -60,6 +60,10 @@ std::string_view RuleMessage(Rule rule)
     case Rule::TextNotAscii:
         return "This hunk contains non-ASCII text.  Do not use control characters or foreign "
                "accent marks in the hunk text.";
+    case Rule::LinkLeadsNowhere:
+        return "the link leads nowhere.";
+    case Rule::LinkReachesOther:
+        return "the link reaches other hunks than its path was written for.";
     }
     return {};
 }
@@ -79,13 +83,17 @@ std::string_view RuleName(Rule rule)
         return "TooManyLines";
     case Rule::TextNotAscii:
         return "TextNotAscii";
+    case Rule::LinkLeadsNowhere:
+        return "LinkLeadsNowhere";
+    case Rule::LinkReachesOther:
+        return "LinkReachesOther";
     }
     return {};
 }
 
 bool Validate(Hunk& hunk, ErrorReporter& reporter, WindowHost* host)
 {
-    if (!CheckOwnRules(hunk, reporter, host))
+    if (!CheckRules(hunk, reporter, host))
         return false;
     if (!hunk.IsContainer())
         return true;
@@ -98,13 +106,20 @@ bool Validate(Hunk& hunk, ErrorReporter& reporter, WindowHost* host)
 
 bool ValidateAll(Hunk& hunk, ErrorReporter& reporter)
 {
-    bool passed = CheckOwnRules(hunk, reporter, nullptr);
+    bool passed = CheckRules(hunk, reporter, nullptr);
     if (hunk.IsContainer()) {
         for (const Member& member : hunk.members())
-            if (Hunk* child = member.hunk())
+            if (Hunk* child = member.hunk()) {
+                FetchAhead(child);
                 passed = ValidateAll(*child, reporter) && passed;
+            }
     }
     return passed;
+}
+
+bool CheckOwnRules(Hunk& hunk, ErrorReporter& reporter)
+{
+    return CheckRules(hunk, reporter, nullptr);
 }
 
 CheckOutcome RunErrorCheck(Document& document, ErrorReporter& reporter, WindowHost* host)

@@ -20,6 +20,10 @@ enum class Rule : std::uint8_t
     TitleNotAscii, // a character below 32 or above 127
     TooManyLines,  // comments, credits: more than ten stored lines
     TextNotAscii,  // comments, credits, texts: a line with such a character
+    // Links, only where every hunk is checked (never in the one-hunk check): the target is gone,
+    // or the file gave none; the path's written titles are not those of the hunks it reaches.
+    LinkLeadsNowhere,
+    LinkReachesOther,
 };
 
 // The message that tells the author what is wrong.
@@ -48,6 +52,9 @@ bool Validate(Hunk& hunk, ErrorReporter& reporter, WindowHost* host = nullptr);
 
 // Checks every hunk of the tree in the same order, without stopping; true when all passed.
 bool ValidateAll(Hunk& hunk, ErrorReporter& reporter);
+
+// The hunk's own rules, every one, in order, without its members; true when none is broken.
+bool CheckOwnRules(Hunk& hunk, ErrorReporter& reporter);
 
 // Running the check on the document.
 enum class CheckOutcome

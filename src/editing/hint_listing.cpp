@@ -4,6 +4,8 @@
 #include "model/hint_hunk.h"
 #include "model/text_ops.h"
 
+#include <unordered_set>
+
 namespace zov {
 namespace {
 
@@ -77,7 +79,45 @@ template <class Visit> void ForEachLine(std::string_view text, Visit visit)
     }
 }
 
+// The items of the text as the hint stores them: the k-th reference line stands for the k-th
+// listed hunk; lines without any character are dropped, every other line goes through WrapPiece.
+std::vector<HintHunk::Item> StoredItems(std::string_view text)
+{
+    std::vector<HintHunk::Item> items;
+    std::size_t reference = 0;
+    ForEachLine(text, [&](std::string_view line) {
+        if (line.empty())
+            return;
+        bool starts = false;
+        if (IsReferenceLine(line, starts)) {
+            items.push_back({{}, reference++, starts});
+            return;
+        }
+        while (!line.empty())
+            items.push_back({WrapPiece(line), HintHunk::kNoListed, false});
+    });
+    return items;
+}
+
 } // namespace
+
+std::vector<UnstoredMember> MembersOnStore(const HintHunk& hint, std::string_view text)
+{
+    // As HintHunk::Rebuild places them: a reference past the listing names nothing, and each
+    // listed hunk stands in members at most once.
+    std::vector<UnstoredMember> members;
+    std::unordered_set<const Hunk*> placed;
+    for (HintHunk::Item& item : StoredItems(text)) {
+        if (item.listed == HintHunk::kNoListed) {
+            members.push_back({std::move(item.text), nullptr, false});
+            continue;
+        }
+        const Hunk* hunk = hint.ListedAt(item.listed);
+        if (hunk && placed.insert(hunk).second)
+            members.push_back({{}, hunk, item.startsHint});
+    }
+    return members;
+}
 
 std::size_t CountReferenceLines(std::string_view text)
 {
@@ -104,20 +144,7 @@ HintListing::~HintListing()
 
 void HintListing::Rebuild(std::string_view text)
 {
-    std::vector<HintHunk::Item> items;
-    std::size_t reference = 0;
-    ForEachLine(text, [&](std::string_view line) {
-        if (line.empty())
-            return; // lines without any character are dropped
-        bool starts = false;
-        if (IsReferenceLine(line, starts)) {
-            items.push_back({{}, reference++, starts});
-            return;
-        }
-        while (!line.empty())
-            items.push_back({WrapPiece(line), HintHunk::kNoListed, false});
-    });
-    hint_->Rebuild(std::move(items));
+    hint_->Rebuild(StoredItems(text));
 }
 
 bool HintListing::RecordSince(HintHunk& hint, HintHunk::State before, bool edited)

@@ -5,6 +5,7 @@
 
 #include "editing/undo.h"
 #include "model/hunk.h"
+#include "source/source_writer.h"
 
 #include <memory>
 #include <string>
@@ -32,6 +33,11 @@ std::size_t HintTextPosition(const Members& members, std::size_t member, std::si
 bool IsReferenceLine(std::string_view line, bool& startsHint);
 // How many lines of the text are reference lines.
 std::size_t CountReferenceLines(std::string_view text);
+
+// The members that storing the text would give the hint, without storing it: as Store builds
+// them, with the listed hunks that no reference line places left out (as Yes to the warning about
+// references that do not match drops them).
+std::vector<UnstoredMember> MembersOnStore(const HintHunk& hint, std::string_view text);
 
 // The session of one hint window: while it lasts, the hint lists its embedded hunks on its own
 // and its members change only when the text is stored. Every store that changes the members, or

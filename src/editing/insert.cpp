@@ -5,12 +5,13 @@
 #include "editing/document_commands.h"
 #include "model/document.h"
 #include "source/line_reader.h"
+#include "source/source_error.h"
 #include "source/source_reader.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace zov {
 namespace {
@@ -68,8 +69,15 @@ std::vector<Hunk*> ReadAside(const SourceInsertion& insertion, Document& documen
 {
     SubjectHunk& container = *insertion.container;
     const std::size_t first = container.ListedCount();
-    LineReader lines(insertion.source);
-    ReadInsert(document, container, lines, insertion.ownTop ? &*insertion.ownTop : nullptr);
+    LineReader lines(insertion.source.view());
+    try {
+        ReadInsert(document, container, lines, insertion.ownTop ? &*insertion.ownTop : nullptr);
+    } catch (const std::bad_alloc&) {
+        // Nothing of a read that stopped half-way stays.
+        while (container.ListedCount() > first)
+            container.ReleaseListed(container.ListedCount() - 1);
+        throw;
+    }
     std::vector<Hunk*> read;
     for (std::size_t i = first; i < container.ListedCount(); ++i)
         read.push_back(container.ListedAt(i));
@@ -84,7 +92,13 @@ void ApplyAndRecord(const SourceInsertion& insertion, Document& document, StepSi
                     std::string text)
 {
     InfoState infoBefore = RecordInfo(*document.infoHunk);
-    std::vector<Hunk*> read = ReadAside(insertion, document);
+    std::vector<Hunk*> read;
+    try {
+        read = ReadAside(insertion, document);
+    } catch (const std::bad_alloc&) {
+        RestoreInfo(*document.infoHunk, infoBefore);
+        throw;
+    }
     InfoState infoAfter = RecordInfo(*document.infoHunk);
     if (read.empty() && infoAfter == infoBefore) {
         steps.ModifiedWithoutStep(); // nothing was read
@@ -96,32 +110,32 @@ void ApplyAndRecord(const SourceInsertion& insertion, Document& document, StepSi
                  document, steps);
 }
 
-FileRead ReadWholeFile(const std::string& path, std::string& text, std::string& reason)
+FileRead ReadForInsertion(const EditContext& context, Owner owner, const std::string& path,
+                          LinkRule links, const char* command, SourceInsertion& insertion)
 {
-    text.clear();
-    errno = 0;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                         &std::fclose);
-    if (!file) {
-        const int error = errno;
-        reason = std::strerror(error);
-        return error == ENOENT ? FileRead::Missing : FileRead::Failed;
-    }
-    char buffer[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        text.append(buffer, got);
-    if (std::ferror(file.get())) {
-        reason = std::strerror(errno);
-        text.clear();
+    try {
+        std::optional<FileBytes> bytes = ReadWholeFileIfThere(AbsolutePath(path), links);
+        if (!bytes)
+            return FileRead::Missing;
+        insertion.source = std::move(*bytes);
+        return FileRead::Done;
+    } catch (const SourceError& error) {
+        context.platform.MessageBox(owner, error.what(), command, Buttons::Ok, Icon::Stop);
         return FileRead::Failed;
     }
-    return FileRead::Done;
 }
 
-std::string CannotReadMessage(const std::string& path, const std::string& reason)
+bool InsertAndRecord(const EditContext& context, Owner owner, const std::string& path,
+                     const char* command, const SourceInsertion& insertion)
 {
-    return "cannot read '" + AbsolutePath(path) + "': " + reason;
+    try {
+        ApplyAndRecord(insertion, context.document, context.frame, command);
+        return true;
+    } catch (const std::bad_alloc&) {
+        context.platform.MessageBox(owner, CannotReadText(AbsolutePath(path), "out of memory"),
+                                    command, Buttons::Ok, Icon::Stop);
+        return false;
+    }
 }
 
 bool InsertFile(const EditContext& context, SubjectHunk& container)
@@ -131,14 +145,20 @@ bool InsertFile(const EditContext& context, SubjectHunk& container)
     if (!path)
         return false;
     SourceInsertion insertion{&container, {}, std::vector<std::size_t>{}};
-    std::string reason;
-    if (ReadWholeFile(*path, insertion.source, reason) != FileRead::Done) {
-        context.platform.MessageBox(Owner::Of(container.window()), CannotReadMessage(*path, reason),
-                                    "Insert", Buttons::Ok, Icon::Stop);
+    const Owner owner = Owner::Of(container.window());
+    switch (ReadForInsertion(context, owner, *path, LinkRule::Follow, "Insert", insertion)) {
+    case FileRead::Missing:
+        // Gone since the dialog saw it: said as for any file that cannot be opened.
+        context.platform.MessageBox(
+            owner, "cannot open '" + AbsolutePath(*path) + "': " + std::strerror(ENOENT), "Insert",
+            Buttons::Ok, Icon::Stop);
         return false;
+    case FileRead::Failed:
+        return false;
+    case FileRead::Done:
+        break;
     }
-    ApplyAndRecord(insertion, context.document, context.frame, "Insert");
-    return true;
+    return InsertAndRecord(context, owner, *path, "Insert", insertion);
 }
 
 void InsertIntoShownContainer(const EditContext& context)

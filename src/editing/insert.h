@@ -5,6 +5,7 @@
 // clipboard the same way.
 
 #include "editing/edit_context.h"
+#include "source/whole_file.h"
 
 #include <optional>
 #include <string>
@@ -17,7 +18,7 @@ namespace zov {
 struct SourceInsertion
 {
     SubjectHunk* container = nullptr;
-    std::string source;
+    FileBytes source;
     // Where the text's last top-level hunk stood in the outline it was written from (empty: it
     // was that outline's root); links that lead into it keep leading into the new copy. None:
     // every link resolves from the document's root.
@@ -30,21 +31,25 @@ struct SourceInsertion
 // info section replaces the info texts. Undone, the hunks read leave the container for the
 // document, which keeps them, and the info texts are as before. A text that gives nothing makes
 // no step, but the document is modified all the same.
+// When memory runs out half-way, what was read goes again and std::bad_alloc passes on: the
+// outline, the info texts and `modified` are as they were.
 void ApplyAndRecord(const SourceInsertion& insertion, Document& document, StepSink& steps,
                     std::string text);
 
-// A whole file, for Insert and Paste. Missing: no such file; Failed: it exists but cannot be
-// opened or read, `reason` says why.
+// The file for Insert or Paste (`command`), read whole into the insertion. Missing: there is no
+// such file; Failed: it cannot be read (not a regular file, out of memory, a link when `links`
+// refuses one...), which a message box owned by `owner` has said.
 enum class FileRead : std::uint8_t
 {
     Done,
     Missing,
     Failed,
 };
-FileRead ReadWholeFile(const std::string& path, std::string& text, std::string& reason);
-
-// "cannot read 'PATH': REASON", with the path made absolute.
-std::string CannotReadMessage(const std::string& path, const std::string& reason);
+FileRead ReadForInsertion(const EditContext& context, Owner owner, const std::string& path,
+                          LinkRule links, const char* command, SourceInsertion& insertion);
+// ApplyAndRecord, with a message box for a file that needs more memory than there is; false then.
+bool InsertAndRecord(const EditContext& context, Owner owner, const std::string& path,
+                     const char* command, const SourceInsertion& insertion);
 
 // Asks for a source file (the dialog belongs to the container's window, to the frame when that
 // is closed) and reads it into the container; the file's links, counted from its own root, lead

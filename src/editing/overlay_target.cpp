@@ -3,6 +3,7 @@
 #include "model/document.h"
 #include "model/picture_hunks.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -48,6 +49,29 @@ std::optional<Typed> AskCoordinate(Platform& platform, const char* prompt, std::
     return Typed{*value, std::move(answer.text)};
 }
 
+using Point = std::pair<std::int16_t, std::int16_t>;
+
+void PutTarget(Hunk& hunk, const Point& point)
+{
+    auto& overlay = static_cast<OverlayHunk&>(hunk);
+    overlay.targetX = point.first;
+    overlay.targetY = point.second;
+}
+
+// Both ways of changing the target make the same step.
+void PlaceTarget(OverlayHunk& overlay, const Point& after, Document& document, StepSink& steps,
+                 std::string text)
+{
+    ChangeValue(steps, document, std::move(text), overlay, Point{overlay.targetX, overlay.targetY},
+                after, PutTarget);
+}
+
+std::int16_t InSixteenBits(long value)
+{
+    return static_cast<std::int16_t>(std::clamp<long>(
+        value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+}
+
 } // namespace
 
 std::string TargetPointText(const OverlayHunk& overlay)
@@ -91,13 +115,29 @@ bool ChangeTarget(OverlayHunk& overlay, Document& document, Platform& platform, 
     const auto y = AskCoordinate(platform, "Enter the Y coordinate of the target.", x->text);
     if (!y)
         return false;
-    using Point = std::pair<std::int16_t, std::int16_t>;
-    ChangeValue(steps, document, "Change Target", overlay, Point{overlay.targetX, overlay.targetY},
-                Point{x->value, y->value}, [](Hunk& hunk, const Point& point) {
-                    auto& target = static_cast<OverlayHunk&>(hunk);
-                    target.targetX = point.first;
-                    target.targetY = point.second;
-                });
+    PlaceTarget(overlay, {x->value, y->value}, document, steps, std::string(kCaption));
+    return true;
+}
+
+std::pair<std::int16_t, std::int16_t> DraggedTarget(const OverlayHunk& overlay, int dx, int dy,
+                                                    int width, int height)
+{
+    long x = long{overlay.targetX} + dx;
+    long y = long{overlay.targetY} + dy;
+    if (width > 0 && height > 0) {
+        x = std::clamp<long>(x, 0, width - 1);
+        y = std::clamp<long>(y, 0, height - 1);
+    }
+    return {InSixteenBits(x), InSixteenBits(y)};
+}
+
+bool MoveTarget(OverlayHunk& overlay, std::int16_t x, std::int16_t y, Document& document,
+                StepSink& steps)
+{
+    const Point before{overlay.targetX, overlay.targetY};
+    if (before == Point{x, y})
+        return false;
+    PlaceTarget(overlay, {x, y}, document, steps, "Move Target");
     return true;
 }
 

@@ -144,6 +144,15 @@ public:
 
     virtual Button MessageBox(Owner owner, const std::string& text, const std::string& caption,
                               Buttons buttons, Icon icon) = 0;
+    // The same box with `defaultButton` as the one that Enter presses; the plain box leaves that
+    // to the platform, which takes its first button. A platform that cannot name a default shows
+    // the plain box.
+    virtual Button MessageBoxWithDefault(Owner owner, const std::string& text,
+                                         const std::string& caption, Buttons buttons, Icon icon,
+                                         Button /*defaultButton*/)
+    {
+        return MessageBox(owner, text, caption, buttons, icon);
+    }
     virtual InputAnswer Input(Owner owner, const InputRequest& request) = 0;
     virtual HunkAnswer ChooseHunk(Owner owner, const HunkRequest& request) = 0;
     // Edits the texts in place on OK (1); Cancel (2) leaves them.

@@ -2,101 +2,42 @@
 
 #include "editing/absolute_path.h"
 #include "editing/platform.h"
+#include "editing/unstored_members.h"
 #include "model/document.h"
-#include "model/outline_walk.h"
 #include "model/window_host.h"
 #include "source/source_error.h"
 #include "source/source_reader.h"
+#include "source/source_writer.h"
+#include "source/whole_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <new>
 #include <streambuf>
 #include <string_view>
+#include <utility>
 
 namespace zov {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kSignature = "; ZOV Source Editor recovery copy";
-constexpr std::string_view kFileKey = "; file=";
-constexpr std::string_view kOutputKey = "; output=";
-constexpr std::string_view kHeaderKey = "; header=";
 constexpr const char* kCaption = "ZOV Source Editor";
-
-std::string Escaped(std::string_view value)
-{
-    std::string escaped;
-    for (char c : value) {
-        if (c == '\\')
-            escaped += "\\\\";
-        else if (c == '\r')
-            escaped += "\\r";
-        else if (c == '\n')
-            escaped += "\\n";
-        else
-            escaped += c;
-    }
-    return escaped;
-}
-
-std::string Unescaped(std::string_view value)
-{
-    std::string plain;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] != '\\' || i + 1 == value.size()) {
-            plain += value[i];
-            continue;
-        }
-        const char next = value[++i];
-        plain += next == 'r' ? '\r' : next == 'n' ? '\n' : next;
-    }
-    return plain;
-}
 
 std::string Heading(const Document& document)
 {
-    std::string heading(kSignature);
-    heading += "\r\n";
     // Absolute, so that a start in another folder finds the file.
-    heading +=
-        std::string(kFileKey) + Escaped(AbsolutePath(document.fileName, PathForm::Normal)) + "\r\n";
-    heading += std::string(kOutputKey) + Escaped(document.outputName) + "\r\n";
-    heading += std::string(kHeaderKey) + Escaped(document.headerName) + "\r\n";
-    return heading;
-}
-
-// The note of the copy's first lines; none when the file is no recovery copy.
-std::optional<RecoveryNote> ReadNote(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    const auto next = [&] {
-        if (!std::getline(in, line))
-            return false;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        return true;
-    };
-    if (!next() || line != kSignature)
-        return std::nullopt;
-    RecoveryNote note;
-    while (next() && line.starts_with("; ")) {
-        const std::string_view text = line;
-        if (text.starts_with(kFileKey))
-            note.fileName = Unescaped(text.substr(kFileKey.size()));
-        else if (text.starts_with(kOutputKey))
-            note.outputName = Unescaped(text.substr(kOutputKey.size()));
-        else if (text.starts_with(kHeaderKey))
-            note.headerName = Unescaped(text.substr(kHeaderKey.size()));
-    }
-    return note;
+    return RecoveryHeading({AbsolutePath(document.fileName, PathForm::Normal), document.outputName,
+                            document.headerName});
 }
 
 // A stream that keeps nothing of what it is given but a digest of it.
@@ -126,98 +67,164 @@ private:
     std::size_t digest_ = 0xcbf29ce484222325ULL;
 };
 
-bool LockSlot(int fd, int slot, short type)
+std::string NoFreeSlot(const std::string& folder)
 {
-    struct flock byte
+    return "no recovery slot in " + folder + " is free";
+}
+
+std::string SlotName(int slot, std::string_view ending)
+{
+    return (slot == 0 ? std::string("ZOV-RECOVERY") : "ZOV-RECOVERY-" + std::to_string(slot + 1)) +
+           std::string(ending);
+}
+
+// Why a name in a slot is no file of the editor's own; empty when it is one, or is missing.
+// `error` is the system's reason when the name cannot even be looked at.
+std::string NotOwnFile(const std::string& path, bool& there, int* error = nullptr)
+{
+    struct stat status
     {
     };
-    byte.l_type = type;
-    byte.l_whence = SEEK_SET;
-    byte.l_start = slot;
-    byte.l_len = 1;
-    return ::fcntl(fd, F_OFD_SETLK, &byte) == 0;
+    there = false;
+    if (::lstat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT)
+            return {};
+        if (error)
+            *error = errno;
+        return std::strerror(errno);
+    }
+    there = true;
+    if (S_ISLNK(status.st_mode))
+        return "it is a symbolic link";
+    if (S_ISDIR(status.st_mode))
+        return "it is a directory";
+    if (!S_ISREG(status.st_mode))
+        return "not a regular file";
+    if (status.st_uid != ::geteuid())
+        return "it belongs to another user";
+    return {};
 }
 
-std::string SlotName(int slot)
+std::chrono::system_clock::time_point WriteTime(const struct stat& status)
 {
-    return slot == 0 ? "ZOV-RECOVERY.95a" : "ZOV-RECOVERY-" + std::to_string(slot + 1) + ".95a";
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(status.st_mtim.tv_sec) +
+            std::chrono::nanoseconds(status.st_mtim.tv_nsec)));
 }
 
-bool SameLines(const Members& members, const std::vector<std::string>& lines)
+std::string TimeText(std::chrono::system_clock::time_point at)
 {
-    if (members.size() != lines.size())
+    const std::time_t time = std::chrono::system_clock::to_time_t(at);
+    std::tm local{};
+    localtime_r(&time, &local);
+    char when[32];
+    std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &local);
+    return when;
+}
+
+// Whether the file holds exactly `text`; a file that cannot be read holds something else.
+bool FileHolds(const std::string& path, std::string_view text)
+{
+    try {
+        const std::optional<FileBytes> bytes = ReadWholeFileIfThere(path);
+        return bytes && bytes->view() == text;
+    } catch (const SourceError&) {
         return false;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (members[i].IsHunk() || members[i].text() != lines[i])
-            return false;
-    return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 std::string Question(const LeftCopy& left)
 {
-    const std::time_t time = std::chrono::system_clock::to_time_t(left.written);
-    std::tm local{};
-    localtime_r(&time, &local);
-    char when[32];
-    std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &local);
     const std::string what = left.note.fileName.empty()
                                  ? std::string("A new outline was not saved")
                                  : "Changes to " + left.note.fileName + " were not saved";
-    return what + " when the editor last ended. A recovery copy was kept at " + when +
+    std::string when = "A recovery copy was kept at " + TimeText(left.written);
+    if (left.fileWritten)
+        when += "; the file was last written at " + TimeText(*left.fileWritten);
+    return what + " when the editor last ended. " + when +
            ".\n\nDo you want to restore it? No deletes the recovery copy.";
 }
 
 } // namespace
 
-UnstoredTexts CollectUnstoredTexts(Document& document)
+RecoveryCopy::RecoveryCopy(const std::string& folder, SafeFileOptions options, Tell tell)
+    : folder_(folder), options_(options), tell_(std::move(tell))
 {
-    UnstoredTexts unstored;
-    if (!document.root)
-        return unstored;
-    std::vector<std::string> lines;
-    ForEachHunk(*document.root, [&](Hunk& hunk, std::size_t) {
-        if (hunk.window() && hunk.facts().payload == Payload::Text &&
-            hunk.window()->UnstoredLines(lines) && !SameLines(hunk.members(), lines))
-            unstored.emplace(&hunk, std::move(lines));
-        lines.clear();
-    });
-    return unstored;
-}
-
-RecoveryCopy::RecoveryCopy(const std::string& folder, SafeFileOptions options)
-    : folder_(folder), options_(options)
-{
+    // The copies are the user's own work: for the user alone.
+    options_.ownFile = true;
+    options_.newFileMode = 0600;
     std::error_code ignored;
     fs::create_directories(folder, ignored);
-    const fs::path lockPath = fs::path(folder) / "ZOV-RECOVERY.lock";
-    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return;
-    lock_ = fd;
     // A copy left in a later slot is found even when the first slots are free.
-    if (!TakeSlot(SlotFile::There) && !TakeSlot(SlotFile::Any)) {
-        ::close(fd);
-        lock_ = -1;
-    }
+    if (!TakeSlot(SlotFile::There) && !TakeSlot(SlotFile::Any) && problem_.empty())
+        problem_ = NoFreeSlot(folder_);
+}
+
+void RecoveryCopy::Skip(const std::string& path, const std::string& reason)
+{
+    if (told_.insert(path).second && tell_)
+        tell_("cannot use '" + path + "' for a recovery copy: " + reason);
 }
 
 bool RecoveryCopy::TakeSlot(SlotFile file)
 {
-    // A lock of the open file, not of the process: two editors in one process hold two slots.
     for (int slot = 0; slot < kSlots; ++slot) {
         if (slot == slot_)
             continue;
-        const std::string path = (fs::path(folder_) / SlotName(slot)).string();
-        std::error_code error;
-        const bool there = fs::exists(fs::symlink_status(path, error));
+        const std::string copyPath = (fs::path(folder_) / SlotName(slot, ".95a")).string();
+        const std::string lockPath = (fs::path(folder_) / SlotName(slot, ".lock")).string();
+        bool there = false;
+        int error = 0;
+        if (const std::string why = NotOwnFile(copyPath, there, &error); !why.empty()) {
+            if (error != 0) {
+                // The folder itself cannot be used (missing, not a folder, not to be searched).
+                problem_ = "cannot write '" + copyPath + "': " + why;
+                return false;
+            }
+            Skip(copyPath, why);
+            continue;
+        }
         if ((file == SlotFile::There && !there) || (file == SlotFile::Missing && there))
             continue;
-        if (!LockSlot(lock_, slot, F_WRLCK))
+        bool lockThere = false;
+        if (const std::string why = NotOwnFile(lockPath, lockThere); !why.empty()) {
+            Skip(lockPath, why);
             continue;
-        if (slot_ >= 0)
-            LockSlot(lock_, slot_, F_UNLCK);
+        }
+        // A lock of the open file, not of the process: two editors in one process hold two
+        // slots. Never through a link, never waiting on what took the name meanwhile.
+        const int fd =
+            ::open(lockPath.c_str(),
+                   O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == ELOOP) {
+                Skip(lockPath, "it is a symbolic link");
+                continue;
+            }
+            // No lock file can be made here: nor can any other slot's.
+            problem_ = "cannot write '" + lockPath + "': " + std::strerror(errno);
+            return false;
+        }
+        struct stat status
+        {
+        };
+        if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+            ::close(fd);
+            Skip(lockPath, "not a regular file");
+            continue;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd); // another editor's
+            continue;
+        }
+        if (lock_ >= 0)
+            ::close(lock_);
+        lock_ = fd;
         slot_ = slot;
-        path_ = path;
+        path_ = copyPath;
         return true;
     }
     return false;
@@ -229,13 +236,21 @@ RecoveryCopy::~RecoveryCopy()
         ::close(lock_);
 }
 
-void RecoveryCopy::Update(Document& document)
+void RecoveryCopy::Update(const Document& document)
 {
-    if (!held())
+    if (!held()) {
+        std::error_code ignored;
+        fs::create_directories(folder_, ignored); // it may be there to make by now
+    }
+    if (!held() && !TakeSlot(SlotFile::Missing)) {
+        if (problem_.empty())
+            problem_ = NoFreeSlot(folder_);
         return;
-    const UnstoredTexts unstored = CollectUnstoredTexts(document);
+    }
+    const UnstoredMembers unstored = CollectUnstoredMembers(document);
     if (!document.root || (!document.modified && unstored.empty())) {
         Remove();
+        problem_.clear();
         return;
     }
     // The text is made twice when it changed rather than held in memory: the outline may be
@@ -248,24 +263,58 @@ void RecoveryCopy::Update(Document& document)
     DigestBuffer digestBuffer;
     std::ostream digestStream(&digestBuffer);
     write(digestStream);
-    std::error_code error;
-    if (written_ == digestBuffer.digest() && fs::exists(path_, error))
+    bool there = false;
+    if (written_ == digestBuffer.digest() && NotOwnFile(path_, there).empty() && there)
         return;
-    // The outline is the user's own: a new copy is for the user alone, and every copy written
-    // over it keeps that.
-    const int made = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (made >= 0)
-        ::close(made);
-    WriteFileSafely(path_, write, options_);
-    written_ = digestBuffer.digest();
+    // Only a copy this editor wrote may go once a newer one stands elsewhere.
+    bool wroteHere = written_.has_value();
+    written_.reset();
+    for (;;) {
+        const bool fresh = NotOwnFile(path_, there).empty() && !there;
+        RemoveStaleTemporaries(path_); // of a step that was killed: the slot is this editor's
+        try {
+            WriteFileSafely(path_, write, options_);
+        } catch (const SourceError& error) {
+            // A name that is taken and cannot be replaced gives way to a slot that holds no
+            // copy; where a new name cannot be written, none can.
+            if (fresh || error.step() != SourceError::Step::Create) {
+                problem_ = error.what();
+                return;
+            }
+            const std::string left = path_;
+            if (!TakeSlot(SlotFile::Missing)) {
+                problem_ = error.what();
+                return;
+            }
+            Skip(left, error.reason());
+            if (wroteHere && older_.empty())
+                older_ = left;
+            wroteHere = false;
+            continue;
+        }
+        written_ = digestBuffer.digest();
+        problem_.clear();
+        if (!older_.empty())
+            RemoveOwn(std::exchange(older_, std::string()));
+        return;
+    }
+}
+
+// Only a regular file of this user's goes: a link or anything else planted under the name stays.
+void RecoveryCopy::RemoveOwn(const std::string& path)
+{
+    bool there = false;
+    if (NotOwnFile(path, there).empty() && there)
+        ::unlink(path.c_str());
 }
 
 void RecoveryCopy::Remove()
 {
     if (!held())
         return;
-    std::error_code ignored;
-    fs::remove(path_, ignored);
+    RemoveOwn(path_);
+    if (!older_.empty())
+        RemoveOwn(std::exchange(older_, std::string()));
     written_.reset();
 }
 
@@ -273,36 +322,69 @@ std::optional<LeftCopy> RecoveryCopy::Left()
 {
     if (!held())
         return std::nullopt;
-    std::optional<RecoveryNote> note = ReadNote(path_);
-    std::error_code error;
-    const fs::file_time_type written = fs::last_write_time(path_, error);
-    if (!note || error)
+    std::optional<FileBytes> bytes;
+    struct stat status
+    {
+    };
+    try {
+        bytes = ReadWholeFileIfThere(path_, LinkRule::Refuse);
+        if (bytes && ::lstat(path_.c_str(), &status) != 0)
+            bytes.reset();
+    } catch (const SourceError& error) {
+        if (tell_)
+            tell_(error.what());
+        LeaveCopy();
         return std::nullopt;
-    if (!note->fileName.empty()) {
-        const fs::file_time_type saved = fs::last_write_time(note->fileName, error);
-        if (!error && saved >= written) {
+    } catch (const std::bad_alloc&) {
+        if (tell_)
+            tell_(CannotReadText(path_, "out of memory"));
+        LeaveCopy();
+        return std::nullopt;
+    }
+    if (!bytes)
+        return std::nullopt;
+    std::size_t outline = 0;
+    std::optional<RecoveryNote> note = ReadRecoveryHeading(bytes->view(), &outline);
+    if (!note)
+        return std::nullopt;
+    LeftCopy left{std::move(*note), WriteTime(status), std::nullopt};
+    struct stat file
+    {
+    };
+    if (!left.note.fileName.empty() && ::stat(left.note.fileName.c_str(), &file) == 0) {
+        left.fileWritten = WriteTime(file);
+        // Only the very text of the file says that the copy holds nothing more: times lie
+        // (a touch, a sync tool).
+        const std::string_view text = bytes->view().substr(outline);
+        if (S_ISREG(file.st_mode) && static_cast<std::size_t>(file.st_size) == text.size() &&
+            FileHolds(left.note.fileName, text)) {
             Remove();
             return std::nullopt;
         }
     }
-    return LeftCopy{std::move(*note), std::chrono::file_clock::to_sys(written)};
+    return left;
 }
 
 void RecoveryCopy::Restore(Document& document)
 {
     std::optional<RecoveryNote> note;
     try {
-        ReadDocumentFile(document, path_);
-        note = ReadNote(path_);
+        const FileBytes bytes = ReadWholeFile(path_, LinkRule::Refuse);
+        std::size_t outline = 0;
+        note = ReadRecoveryHeading(bytes.view(), &outline);
         if (!note)
-            throw SourceError("cannot read '" + path_ + "': it is no recovery copy");
+            throw SourceError(CannotReadText(path_, "it is no recovery copy"));
+        if (!HoldsOutline(bytes.view().substr(outline)))
+            throw SourceError(CannotReadText(path_, "it holds no outline"));
+        LineReader lines(bytes.view());
+        ReadDocument(document, lines);
     } catch (const SourceError&) {
         document.ReplaceRoot(nullptr);
         LeaveCopy();
         throw;
     } catch (const std::bad_alloc&) {
         document.ReplaceRoot(nullptr);
-        const std::string message = "cannot read '" + path_ + "': out of memory";
+        const std::string message = CannotReadText(path_, "out of memory");
         LeaveCopy();
         throw SourceError(message);
     }
@@ -319,6 +401,9 @@ void RecoveryCopy::LeaveCopy()
     if (held() && !TakeSlot(SlotFile::Missing)) {
         ::close(lock_);
         lock_ = -1;
+        slot_ = -1;
+        if (problem_.empty())
+            problem_ = NoFreeSlot(folder_);
     }
 }
 

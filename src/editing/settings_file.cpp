@@ -1,15 +1,21 @@
 #include "editing/settings_file.h"
 
 #include "source/source_error.h"
+#include "source/whole_file.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <new>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace zov {
@@ -80,19 +86,18 @@ enum class FileState
 
 FileState ReadLines(const std::string& path, std::vector<std::string>& lines)
 {
-    struct stat status
-    {
-    };
-    if (::stat(path.c_str(), &status) != 0)
-        return errno == ENOENT ? FileState::Missing : FileState::Unusable;
-    if (!S_ISREG(status.st_mode))
-        return FileState::Unusable; // a FIFO would block, a folder holds no lines
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    try {
+        // Without waiting: a FIFO or a device in its place is no settings file.
+        const std::optional<FileBytes> bytes = ReadWholeFileIfThere(path);
+        if (!bytes)
+            return FileState::Missing;
+        lines = SettingsLines(bytes->view());
+        return FileState::Read;
+    } catch (const SourceError&) {
         return FileState::Unusable;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return in.bad() ? FileState::Unusable : FileState::Read;
+    } catch (const std::bad_alloc&) {
+        return FileState::Unusable;
+    }
 }
 
 // A new section goes at the end, after a blank line.
@@ -135,41 +140,35 @@ std::string SettingsFile::DefaultPath()
     return (folder / "ZOV.INI").string();
 }
 
-std::string SettingsFile::Read(const std::string& key, const std::string& fallback)
+std::vector<std::string> SettingsLines(std::string_view text)
 {
-    std::string found = fallback;
-    if (auto kept = session_.find(Lower(key)); kept != session_.end()) {
-        found = kept->second;
-    } else {
-        std::vector<std::string> lines;
-        ReadLines(path_, lines);
-        bool inSection = false;
-        for (const std::string& line : lines) {
-            std::string_view name, entryKey, value;
-            if (SectionName(line, name)) {
-                inSection = SameIgnoringCase(name, kSection);
-            } else if (inSection && Entry(line, entryKey, value) &&
-                       SameIgnoringCase(entryKey, key)) {
-                found = std::string(value);
-                break;
-            }
-        }
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        lines.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
     }
-    return found;
+    return lines;
 }
 
-void SettingsFile::Write(const std::string& key, const std::string& value)
+std::optional<std::string> FindSetting(const std::vector<std::string>& lines, std::string_view key)
 {
-    if (!StorableKey(key) || !StorableValue(value)) {
-        session_[Lower(key)] = value;
-        return;
+    bool inSection = false;
+    for (const std::string& line : lines) {
+        std::string_view name, entryKey, value;
+        if (SectionName(line, name))
+            inSection = SameIgnoringCase(name, kSection);
+        else if (inSection && Entry(line, entryKey, value) && SameIgnoringCase(entryKey, key))
+            return std::string(value);
     }
-    std::vector<std::string> lines;
-    const FileState state = ReadLines(path_, lines);
-    if (state == FileState::Unusable) {
-        session_[Lower(key)] = value;
-        return;
-    }
+    return std::nullopt;
+}
+
+void SetSetting(std::vector<std::string>& lines, std::string_view key, std::string_view value)
+{
+    const std::string entry = std::string(key) + "=" + std::string(value);
     bool inSection = false;
     bool written = false;
     std::size_t sectionEnd = lines.size(); // where a new key of the section goes
@@ -186,7 +185,7 @@ void SettingsFile::Write(const std::string& key, const std::string& value)
             }
         } else if (inSection) {
             if (Entry(lines[i], entryKey, entryValue) && SameIgnoringCase(entryKey, key)) {
-                lines[i] = key + "=" + value;
+                lines[i] = entry;
                 written = true;
             } else if (!Trim(lines[i]).empty()) {
                 sectionEnd = i + 1;
@@ -198,20 +197,13 @@ void SettingsFile::Write(const std::string& key, const std::string& value)
             AppendSectionHeader(lines, kSection);
             sectionEnd = lines.size();
         }
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(sectionEnd), key + "=" + value);
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(sectionEnd), entry);
     }
-    if (Store(lines, state == FileState::Missing))
-        session_.erase(Lower(key));
-    else
-        session_[Lower(key)] = value; // the file stays as it was
 }
 
-std::vector<SettingsEntry> SettingsFile::ReadSection(const std::string& section)
+std::vector<SettingsEntry> SectionEntries(const std::vector<std::string>& lines,
+                                          std::string_view section)
 {
-    if (auto kept = sessionSections_.find(Lower(section)); kept != sessionSections_.end())
-        return kept->second;
-    std::vector<std::string> lines;
-    ReadLines(path_, lines);
     std::vector<SettingsEntry> entries;
     bool inSection = false;
     for (const std::string& line : lines) {
@@ -226,30 +218,21 @@ std::vector<SettingsEntry> SettingsFile::ReadSection(const std::string& section)
 
 // The section's entries make way for the new ones, which stand where its first entry stood; its
 // other lines (comments, blanks) stay. A section named twice keeps only the first one's entries.
-void SettingsFile::WriteSection(const std::string& section,
-                                const std::vector<SettingsEntry>& entries)
+void ReplaceSection(std::vector<std::string>& lines, std::string_view section,
+                    const std::vector<SettingsEntry>& entries)
 {
-    const bool storable = std::ranges::all_of(entries, [](const SettingsEntry& entry) {
-        return StorableKey(entry.first) && StorableValue(entry.second);
-    });
-    std::vector<std::string> lines;
-    const FileState state = storable ? ReadLines(path_, lines) : FileState::Unusable;
-    if (state == FileState::Unusable) {
-        sessionSections_[Lower(section)] = entries;
-        return;
-    }
     std::vector<std::string> kept;
     kept.reserve(lines.size() + entries.size());
     std::optional<std::size_t> place; // where the entries go in `kept`
     bool inSection = false;
     bool inFirst = false;     // in the first section of that name
     bool entryPlaced = false; // at the first entry of that section
-    for (const std::string& line : lines) {
+    for (std::string& line : lines) {
         std::string_view name, key, value;
         if (SectionName(line, name)) {
             inSection = SameIgnoringCase(name, section);
             inFirst = inSection && !place;
-            kept.push_back(line);
+            kept.push_back(std::move(line));
             if (inFirst)
                 place = kept.size();
         } else if (inSection && Entry(line, key, value)) {
@@ -258,13 +241,13 @@ void SettingsFile::WriteSection(const std::string& section,
                 entryPlaced = true;
             }
         } else {
-            kept.push_back(line);
+            kept.push_back(std::move(line));
         }
     }
     if (!place) {
         if (entries.empty()) {
-            sessionSections_.erase(Lower(section));
-            return; // nothing to keep, nothing to write
+            lines = std::move(kept); // nothing to keep, nothing to add
+            return;
         }
         AppendSectionHeader(kept, section);
         place = kept.size();
@@ -274,7 +257,120 @@ void SettingsFile::WriteSection(const std::string& section,
     for (const auto& [key, value] : entries)
         written.push_back(key + "=" + value);
     kept.insert(kept.begin() + static_cast<std::ptrdiff_t>(*place), written.begin(), written.end());
-    if (kept == lines || Store(kept, state == FileState::Missing))
+    lines = std::move(kept);
+}
+
+// Other editors change the file too: each change reads it anew and writes it back while it holds
+// an advisory lock (flock) on a lock file beside it, so that no change is lost between the read
+// and the write. A lock that cannot be had (a folder that cannot be written, a lock file that is
+// no regular file, an editor that holds it for more than a few seconds) does not stop the change.
+class SettingsFile::Lock
+{
+public:
+    explicit Lock(const std::string& settingsPath)
+    {
+        const std::string path = settingsPath + ".lock";
+        const auto open = [&] {
+            return ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                          0600);
+        };
+        fd_ = open();
+        if (fd_ < 0 && errno == ENOENT) {
+            std::error_code ignored;
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+            fd_ = open();
+        }
+        struct stat status
+        {
+        };
+        if (fd_ >= 0 && (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode))) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+        if (fd_ < 0)
+            return;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) ||
+                std::chrono::steady_clock::now() > giveUp) {
+                ::close(fd_);
+                fd_ = -1;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    ~Lock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_); // the lock ends with it; the file stays for the next change
+    }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+std::string SettingsFile::Read(const std::string& key, const std::string& fallback)
+{
+    if (auto kept = session_.find(Lower(key)); kept != session_.end())
+        return kept->second;
+    // Changes replace the file whole: a read needs no lock.
+    std::vector<std::string> lines;
+    ReadLines(path_, lines);
+    return FindSetting(lines, key).value_or(fallback);
+}
+
+void SettingsFile::Write(const std::string& key, const std::string& value)
+{
+    if (!StorableKey(key) || !StorableValue(value)) {
+        session_[Lower(key)] = value;
+        return;
+    }
+    const Lock lock(path_);
+    std::vector<std::string> lines;
+    const FileState state = ReadLines(path_, lines);
+    if (state == FileState::Unusable) {
+        session_[Lower(key)] = value;
+        return;
+    }
+    SetSetting(lines, key, value);
+    if (Store(lines, state == FileState::Missing))
+        session_.erase(Lower(key));
+    else
+        session_[Lower(key)] = value; // the file stays as it was
+}
+
+std::vector<SettingsEntry> SettingsFile::ReadSection(const std::string& section)
+{
+    if (auto kept = sessionSections_.find(Lower(section)); kept != sessionSections_.end())
+        return kept->second;
+    std::vector<std::string> lines;
+    ReadLines(path_, lines);
+    return SectionEntries(lines, section);
+}
+
+void SettingsFile::WriteSection(const std::string& section,
+                                const std::vector<SettingsEntry>& entries)
+{
+    const bool storable = std::ranges::all_of(entries, [](const SettingsEntry& entry) {
+        return StorableKey(entry.first) && StorableValue(entry.second);
+    });
+    if (!storable) {
+        sessionSections_[Lower(section)] = entries;
+        return;
+    }
+    const Lock lock(path_);
+    std::vector<std::string> lines;
+    const FileState state = ReadLines(path_, lines);
+    if (state == FileState::Unusable) {
+        sessionSections_[Lower(section)] = entries;
+        return;
+    }
+    std::vector<std::string> changed = lines;
+    ReplaceSection(changed, section, entries);
+    if (changed == lines || Store(changed, state == FileState::Missing))
         sessionSections_.erase(Lower(section));
     else
         sessionSections_[Lower(section)] = entries; // the file stays as it was

@@ -20,28 +20,49 @@ bool SameKey(const std::string& a, std::string_view b)
     return true;
 }
 
-} // namespace
-
-std::string ReadSpellingLanguage(Settings& settings)
+std::string ReadEntry(Settings& settings, std::string_view key)
 {
     for (const SettingsEntry& entry : settings.ReadSection(std::string(kSpellingSection)))
-        if (SameKey(entry.first, kLanguageKey) && !entry.second.empty())
+        if (SameKey(entry.first, key) && !entry.second.empty())
             return entry.second;
-    return std::string(kDefaultLanguage);
+    return {};
 }
 
-void WriteSpellingLanguage(Settings& settings, const std::string& language)
+void WriteEntry(Settings& settings, std::string_view key, const std::string& value)
 {
     std::vector<SettingsEntry> entries = settings.ReadSection(std::string(kSpellingSection));
     bool replaced = false;
     for (SettingsEntry& entry : entries)
-        if (SameKey(entry.first, kLanguageKey)) {
-            entry.second = language;
+        if (SameKey(entry.first, key)) {
+            entry.second = value;
             replaced = true;
         }
     if (!replaced)
-        entries.emplace_back(std::string(kLanguageKey), language);
+        entries.emplace_back(std::string(key), value);
     settings.WriteSection(std::string(kSpellingSection), entries);
+}
+
+} // namespace
+
+std::string ReadSpellingLanguage(Settings& settings)
+{
+    std::string language = ReadEntry(settings, kLanguageKey);
+    return language.empty() ? std::string(kDefaultLanguage) : language;
+}
+
+void WriteSpellingLanguage(Settings& settings, const std::string& language)
+{
+    WriteEntry(settings, kLanguageKey, language);
+}
+
+bool ReadSpellingInProblems(Settings& settings)
+{
+    return ReadEntry(settings, kInProblemsKey) == "On";
+}
+
+void WriteSpellingInProblems(Settings& settings, bool on)
+{
+    WriteEntry(settings, kInProblemsKey, on ? "On" : "Off");
 }
 
 std::string WordListPath(const std::string& settingsPath)

@@ -50,8 +50,10 @@ GifDecoder::~GifDecoder() = default;
 GifStatus GifDecoder::Open(const std::filesystem::path& path)
 {
     Close();
+    // Only a regular file is a picture: a folder holds none, and a FIFO would keep the reader
+    // waiting for a writer that may never come.
     std::error_code error;
-    if (std::filesystem::is_directory(path, error))
+    if (!std::filesystem::is_regular_file(path, error))
         return GifStatus::CannotOpen;
     file_.open(path, std::ios::binary);
     if (!file_)

@@ -44,19 +44,21 @@ Document::~Document()
 
 void Document::ReplaceRoot(std::unique_ptr<Hunk> newRoot)
 {
-    Replace(std::move(newRoot), TextArena(), {});
+    Replace(std::move(newRoot), TextArena(), {}, LinkNotes());
 }
 
 void Document::ReplaceOutline(Document& read)
 {
-    Replace(std::move(read.root), std::move(read.texts), std::move(read.detached_));
+    Replace(std::move(read.root), std::move(read.texts), std::move(read.detached_),
+            std::move(read.linkNotes));
     read.texts = TextArena();
     read.detached_.clear();
+    read.linkNotes.Clear();
     ++read.outlineNumber_;
 }
 
 void Document::Replace(std::unique_ptr<Hunk> newRoot, TextArena newTexts,
-                       std::vector<std::unique_ptr<Hunk>> newDetached)
+                       std::vector<std::unique_ptr<Hunk>> newDetached, LinkNotes newNotes)
 {
     // Every window of the old outline closes first, here, while the whole outline still stands
     // (a detached link's window shows its target's titles). Closing a hint's window may hand
@@ -67,6 +69,7 @@ void Document::Replace(std::unique_ptr<Hunk> newRoot, TextArena newTexts,
     Remains remains{std::move(texts), std::move(root), std::move(detached_)};
     texts = std::move(newTexts);
     detached_ = std::move(newDetached);
+    linkNotes = std::move(newNotes);
     root = std::move(newRoot);
     ++outlineNumber_;
     if (count < kDisposeAside)

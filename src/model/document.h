@@ -2,6 +2,7 @@
 
 #include "model/comment_hunk.h"
 #include "model/info_hunk.h"
+#include "model/link_notes.h"
 #include "model/text_arena.h"
 
 #include <cstdint>
@@ -23,14 +24,14 @@ public:
     Document& operator=(const Document&) = delete;
 
     // Closes every window still open on the outline and on the hunks that were taken out of it,
-    // destroys them all, gives back the text of their lines, and puts `newRoot` in its place;
-    // none leaves the document without an outline. A large outline is destroyed on a thread of
-    // its own, so that the caller does not wait for it: it has no window left by then, and
-    // nothing may refer to any of its hunks.
+    // destroys them all, gives back the text of their lines, drops the notes on its links, and
+    // puts `newRoot` in its place; none leaves the document without an outline. A large outline
+    // is destroyed on a thread of its own, so that the caller does not wait for it: it has no
+    // window left by then, and nothing may refer to any of its hunks.
     void ReplaceRoot(std::unique_ptr<Hunk> newRoot);
     // As ReplaceRoot, with the outline that `read` holds: its root, the text of its lines and
-    // the hunks it keeps detached. `read` is left without an outline; its version and info
-    // hunks stay its own.
+    // the hunks it keeps detached and the notes on its links. `read` is left without an outline;
+    // its version and info hunks stay its own.
     void ReplaceOutline(Document& read);
 
     // Keeps a hunk that was taken out of the outline alive until the outline is replaced, so
@@ -45,6 +46,9 @@ public:
 
     // Whether the hunk belongs to the outline under the root: its chain of parents ends there.
     bool InOutline(const Hunk& hunk) const;
+    // Whether any hunk was taken out of the outline and is kept: while none is, every hunk of the
+    // document is in the outline.
+    bool KeepsDetached() const { return !detached_.empty(); }
 
     // Grows by one each time the outline is replaced. Whoever keeps hunks of the outline aside
     // (a view of it) may touch them only while the number is the one it saw when it took them:
@@ -63,10 +67,12 @@ public:
     std::string headerName;
     std::unique_ptr<VersionHunk> versionHunk;
     std::unique_ptr<InfoHunk> infoHunk;
+    // What the reads of the outline found about links that lead nowhere or elsewhere.
+    LinkNotes linkNotes;
 
 private:
     void Replace(std::unique_ptr<Hunk> newRoot, TextArena newTexts,
-                 std::vector<std::unique_ptr<Hunk>> newDetached);
+                 std::vector<std::unique_ptr<Hunk>> newDetached, LinkNotes newNotes);
 
     std::vector<std::unique_ptr<Hunk>> detached_;
     std::uint64_t outlineNumber_ = 0;

@@ -3,78 +3,65 @@
 #include "model/text_arena.h"
 #include "model/window_host.h"
 
-#include <cstring>
+#include <algorithm>
+#include <unordered_map>
 
 namespace zov {
 
-static_assert(sizeof(Member) == 16);
+static_assert(sizeof(Hunk) == 88);
 
-Member::Member(std::unique_ptr<Hunk> hunk) : at_(hunk.release()), word_(kHunk) {}
+namespace {
 
-Member::Member(std::string_view text) : at_(nullptr), word_(kBorrowed)
+// The windows of the hunks that have one, by hunk: a handful at a time, while every hunk of a
+// large outline would pay for a field of its own. Only the program's one thread looks at it; a
+// hunk destroyed elsewhere (an outline replaced) has no window left by then.
+std::unordered_map<const Hunk*, HunkWindow*>& Windows()
 {
-    if (text.empty())
-        return;
-    char* own = new char[text.size()];
-    std::memcpy(own, text.data(), text.size());
-    at_ = own;
-    word_ = (static_cast<std::uint64_t>(text.size()) << kKindBits) | kOwned;
+    // Never destroyed: hunks that outlive the program's end may still look.
+    static auto* windows = new std::unordered_map<const Hunk*, HunkWindow*>();
+    return *windows;
 }
 
-Member::Member(std::string_view text, TextArena& arena)
-    : at_(const_cast<char*>(arena.Store(text).data())),
-      word_((static_cast<std::uint64_t>(text.size()) << kKindBits) | kBorrowed)
+} // namespace
+
+HunkWindow* Hunk::WindowOf(const Hunk& hunk)
 {
+    const auto found = Windows().find(&hunk);
+    return found == Windows().end() ? nullptr : found->second;
 }
 
-Member& Member::operator=(Member&& other) noexcept
+void Hunk::SetWindow(HunkWindow* window)
 {
-    if (this != &other) {
-        Release();
-        at_ = other.at_;
-        word_ = other.word_;
-        other.at_ = nullptr;
-        other.word_ = kBorrowed;
-    }
-    return *this;
+    if (window)
+        Windows()[this] = window;
+    else if (hasWindow_)
+        Windows().erase(this);
+    hasWindow_ = window != nullptr;
 }
 
-void Member::Release()
+void* Hunk::operator new(std::size_t bytes, TextArena& arena)
 {
-    switch (word_ & kKindMask) {
-    case kHunk:
-        delete static_cast<Hunk*>(at_);
-        break;
-    case kOwned:
-        delete[] static_cast<char*>(at_);
-        break;
-    default:
-        break;
-    }
-    at_ = nullptr;
-    word_ = kBorrowed;
+    return arena.Allocate(bytes);
 }
 
-std::unique_ptr<Hunk> Member::TakeHunk()
+void Hunk::operator delete(Hunk* hunk, std::destroying_delete_t)
 {
-    if (!IsHunk())
-        return nullptr;
-    std::unique_ptr<Hunk> taken(static_cast<Hunk*>(at_));
-    at_ = nullptr;
-    word_ = kBorrowed; // a released member holds no hunk any more
-    return taken;
+    const bool inArena = hunk->inArena_;
+    hunk->~Hunk();
+    if (!inArena)
+        ::operator delete(static_cast<void*>(hunk));
 }
 
 Hunk::Hunk(HunkKind kind) : kind_(kind)
 {
     if (facts().placeholder)
-        members_.push_back(Member(Member::Lasting{"Dummy"}));
+        members_.SharePlaceholder();
 }
 
 Hunk::~Hunk()
 {
-    if (HunkWindow* open = window_) {
-        window_ = nullptr;
+    if (HunkWindow* open = window()) {
+        SetWindow(nullptr);
         open->HunkDestroyed();
     }
     // The subtree goes without recursion, however deep the outline, and without asking for
@@ -83,8 +70,10 @@ Hunk::~Hunk()
     // through their parent links, each to the next one waiting.
     Hunk* pending = nullptr;
     const auto wait = [&pending](Hunk& hunk) {
-        for (Member& member : hunk.members_)
-            if (Hunk* child = member.TakeHunk().release()) {
+        if (hunk.hunkCount_ == 0)
+            return;
+        for (Member* member = hunk.members_.First(); member != hunk.members_.Past(); ++member)
+            if (Hunk* child = member->TakeHunk().release()) {
                 child->parent_ = pending;
                 pending = child;
             }
@@ -125,25 +114,25 @@ void Hunk::OpenWindow(WindowHost& host)
         host.ShowOops();
         return;
     }
-    if (window_) {
-        window_->ShowNormalAndFocus();
+    if (HunkWindow* open = window()) {
+        open->ShowNormalAndFocus();
         return;
     }
-    window_ = host.CreateHunkWindow(*this);
-    if (window_ && host.AutoCascade())
+    SetWindow(host.CreateHunkWindow(*this));
+    if (hasWindow_ && host.AutoCascade())
         host.CascadeHunkWindows();
 }
 
 void Hunk::ForgetWindow(const HunkWindow& closing)
 {
-    if (window_ == &closing)
-        window_ = nullptr;
+    if (window() == &closing)
+        SetWindow(nullptr);
 }
 
 void Hunk::DiscardWindow()
 {
-    if (HunkWindow* open = window_) {
-        window_ = nullptr;
+    if (HunkWindow* open = window()) {
+        SetWindow(nullptr);
         open->HunkDetached();
     }
 }
@@ -191,33 +180,25 @@ Hunk& Hunk::AppendMember(std::unique_ptr<Hunk> child)
 Hunk& Hunk::InsertMember(std::size_t position, std::unique_ptr<Hunk> child)
 {
     Hunk& added = *child;
+    position = std::min(position, members_.size());
+    members_.Insert(position, Member(std::move(child)));
     added.parent_ = this;
     added.positionHint_ = static_cast<std::uint32_t>(position);
-    if (position >= members_.size())
-        members_.emplace_back(std::move(child));
-    else
-        members_.emplace(members_.begin() + static_cast<std::ptrdiff_t>(position),
-                         std::move(child));
     ++hunkCount_;
     return added;
 }
 
 void Hunk::AppendText(std::string_view text)
 {
-    members_.emplace_back(text);
-}
-
-void Hunk::AppendText(std::string_view text, TextArena& arena)
-{
-    members_.emplace_back(text, arena);
+    members_.PushBack(Member(text));
 }
 
 std::unique_ptr<Hunk> Hunk::ReleaseMember(std::size_t position)
 {
     if (position >= members_.size())
         return nullptr;
-    std::unique_ptr<Hunk> taken = members_[position].TakeHunk();
-    members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(position));
+    std::unique_ptr<Hunk> taken = members_.Mutable(position).TakeHunk();
+    members_.Erase(position);
     if (taken) {
         --hunkCount_;
         taken->parent_ = nullptr;
@@ -228,20 +209,20 @@ std::unique_ptr<Hunk> Hunk::ReleaseMember(std::size_t position)
 void Hunk::ReplaceText(std::vector<std::string> lines)
 {
     // Hunks are never thrown away here; the kinds that call this hold none.
-    std::erase_if(members_, [](const Member& member) { return !member.IsHunk(); });
-    members_.reserve(members_.size() + lines.size());
+    members_.EraseText();
+    members_.Reserve(members_.size() + lines.size());
     for (const std::string& line : lines)
-        members_.emplace_back(std::string_view(line));
+        members_.PushBack(Member(std::string_view(line)));
 }
 
 std::vector<std::unique_ptr<Hunk>> Hunk::ReleaseAllMembers()
 {
     std::vector<std::unique_ptr<Hunk>> hunks;
     hunks.reserve(hunkCount_);
-    for (Member& member : members_)
-        if (std::unique_ptr<Hunk> child = member.TakeHunk())
+    for (Member* member = members_.First(); member != members_.Past(); ++member)
+        if (std::unique_ptr<Hunk> child = member->TakeHunk())
             hunks.push_back(std::move(child));
-    members_.clear();
+    members_.Clear();
     hunkCount_ = 0;
     return hunks;
 }

@@ -4,10 +4,12 @@
 
 #include "model/hot_spot.h"
 #include "model/hunk_kind.h"
+#include "model/members.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,75 +23,41 @@ class WindowHost;
 
 class TextArena;
 
-// One item of a hunk's members: a stored line of text or an owned child hunk. A stored line
-// that ends with a backslash is a piece that continues on the next line.
-//
-// Sixteen bytes: one word points at the hunk or at the line's characters, the other says which
-// of the two it is, whether the characters are the member's own or live in the document's text
-// arena, and how many there are.
-class Member
-{
-public:
-    explicit Member(std::unique_ptr<Hunk> hunk);
-    // A line with characters of its own.
-    explicit Member(std::string_view text);
-    // A line whose characters live in the arena, which must outlive the member.
-    Member(std::string_view text, TextArena& arena);
-    Member(Member&& other) noexcept : at_(other.at_), word_(other.word_)
-    {
-        other.at_ = nullptr;
-        other.word_ = kBorrowed;
-    }
-    Member& operator=(Member&& other) noexcept;
-    Member(const Member&) = delete;
-    Member& operator=(const Member&) = delete;
-    ~Member() { Release(); }
-
-    bool IsHunk() const { return (word_ & kKindMask) == kHunk; }
-    Hunk* hunk() const { return IsHunk() ? static_cast<Hunk*>(at_) : nullptr; }
-    // Empty for a hunk.
-    std::string_view text() const
-    {
-        return IsHunk() ? std::string_view()
-                        : std::string_view(static_cast<const char*>(at_), word_ >> kKindBits);
-    }
-
-private:
-    friend class Hunk;
-    static constexpr std::uint64_t kHunk = 0;
-    static constexpr std::uint64_t kOwned = 1;    // characters of its own, from new[]
-    static constexpr std::uint64_t kBorrowed = 2; // characters in an arena, or none
-    static constexpr int kKindBits = 2;
-    static constexpr std::uint64_t kKindMask = (1u << kKindBits) - 1;
-
-    // A line whose characters last as long as the program (the placeholder).
-    struct Lasting
-    {
-        std::string_view text;
-    };
-    explicit Member(Lasting line)
-        : at_(const_cast<char*>(line.text.data())),
-          word_((static_cast<std::uint64_t>(line.text.size()) << kKindBits) | kBorrowed)
-    {
-    }
-    std::unique_ptr<Hunk> TakeHunk();
-    void Release();
-
-    void* at_;
-    std::uint64_t word_;
-};
-
-using Members = std::vector<Member>;
-
 // The base of every kind. A hunk owns its members; every member hunk's parent is the hunk that
 // holds it, and only the hunk's own calls change members, parent and window.
+//
+// A hunk lives on the heap, or in the document's arena when it was read from a file (see
+// MakeHunk): either way it is destroyed on its own, by delete, whenever its owner lets it go; the
+// memory of one in the arena comes back when the arena goes, with its outline.
 class Hunk
 {
+    // The fields come in an order that leaves no holes, since every hunk of a large outline pays
+    // for them, and puts first what every walk over the outline reads: the members, how many of
+    // them are hunks, the kind, then the title.
+    Members members_;
+    std::uint32_t hunkCount_ = 0;
+    HunkKind kind_;
+    bool inArena_ = false;   // made by operator new in an arena
+    bool hasWindow_ = false; // the few hunks with a window find it in a table of their own
+
 public:
+    bool startsHint = false;
+    std::string title;
+    HotSpot hotSpot;
+    std::uint32_t sourceLine = 0; // number of the header line it was read from, 0 when none
+
     Hunk(const Hunk&) = delete;
     Hunk& operator=(const Hunk&) = delete;
     // Closes the hunk's window first, then destroys the members with the whole subtree.
     virtual ~Hunk();
+
+    static void* operator new(std::size_t bytes) { return ::operator new(bytes); }
+    static void* operator new(std::size_t bytes, TextArena& arena);
+    // Deleting a hunk destroys it and gives its memory back unless the arena holds it.
+    static void operator delete(Hunk* hunk, std::destroying_delete_t);
+    // For a constructor that throws.
+    static void operator delete(void* memory) { ::operator delete(memory); }
+    static void operator delete(void*, TextArena&) {}
 
     HunkKind kind() const { return kind_; }
     const KindFacts& facts() const { return FactsOf(kind_); }
@@ -115,7 +83,7 @@ public:
     // The hunk in whose members (or, for a hint being edited, whose list) this hunk stands.
     Hunk* parent() const { return parent_; }
     // The window that shows this hunk, not owned.
-    HunkWindow* window() const { return window_; }
+    HunkWindow* window() const { return hasWindow_ ? WindowOf(*this) : nullptr; }
     // The window is going away (its close was accepted): the hunk no longer refers to it.
     void ForgetWindow(const HunkWindow& closing);
     // Closes the hunk's window at once, without questions and without storing its edits, as when
@@ -134,18 +102,36 @@ public:
     Hunk& AppendMember(std::unique_ptr<Hunk> child);
     Hunk& InsertMember(std::size_t position, std::unique_ptr<Hunk> child);
     void AppendText(std::string_view text);
-    void AppendText(std::string_view text, TextArena& arena);
+    // For the reader: the members and the line's characters grow in the arena, which must
+    // outlive the hunk.
+    Hunk& AppendMember(std::unique_ptr<Hunk> child, TextArena& arena)
+    {
+        Hunk& added = *child;
+        const auto position = static_cast<std::uint32_t>(members_.size());
+        members_.EmplaceBack(arena, std::move(child));
+        added.parent_ = this;
+        added.positionHint_ = position;
+        ++hunkCount_;
+        return added;
+    }
+    // `plain` when the text is known to be plain ASCII.
+    void AppendText(std::string_view text, TextArena& arena, bool plain = false)
+    {
+        members_.EmplaceBack(arena, text, arena, plain);
+    }
+    // The text with `last` behind it: a piece cut from a longer line, with its backslash.
+    void AppendText(std::string_view text, char last, TextArena& arena, bool plain = false)
+    {
+        members_.EmplaceBack(arena, text, last, arena, plain);
+    }
     // Gives back the room that members grown one by one keep in reserve.
-    void ShrinkMembers() { members_.shrink_to_fit(); }
+    void ShrinkMembers() { members_.ShrinkToFit(); }
+    // The same for members grown in the arena: the room goes back when nothing came after it.
+    void ShrinkMembers(TextArena& arena) { members_.ShrinkIn(arena); }
     // Takes the member at `position` out of members: its hunk, or null for a text line.
     std::unique_ptr<Hunk> ReleaseMember(std::size_t position);
     // Replaces every member by the lines, each stored whole. Only for hunks that hold no hunks.
     void ReplaceText(std::vector<std::string> lines);
-
-    std::string title;
-    bool startsHint = false;
-    HotSpot hotSpot;
-    std::uint32_t sourceLine = 0; // number of the header line it was read from, 0 when none
 
 protected:
     explicit Hunk(HunkKind kind);
@@ -154,16 +140,20 @@ protected:
     // For a container that owns hunks outside its members (a hint's held-back hunks).
     static void SetParent(Hunk& child, Hunk* holder) { child.parent_ = holder; }
     // Exchanges two members in place; neither leaves the hunk.
-    void SwapMembers(std::size_t a, std::size_t b) { std::swap(members_[a], members_[b]); }
+    void SwapMembers(std::size_t a, std::size_t b)
+    {
+        std::swap(members_.Mutable(a), members_.Mutable(b));
+    }
 
 private:
-    HunkKind kind_;
-    Hunk* parent_ = nullptr;
-    HunkWindow* window_ = nullptr;
-    Members members_;
-    std::size_t hunkCount_ = 0;
+    friend std::unique_ptr<Hunk> MakeHunk(HunkKind kind, TextArena& arena);
+
     // Where the hunk stood in its parent's members when last looked up: a hint, always checked.
     mutable std::uint32_t positionHint_ = 0;
+    Hunk* parent_ = nullptr;
+
+    static HunkWindow* WindowOf(const Hunk& hunk);
+    void SetWindow(HunkWindow* window);
 };
 
 // Checked downcasts: every class derived from Hunk says which kinds it covers.

@@ -1,6 +1,8 @@
 #include "model/hunk_kind.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace zov {
 namespace {
@@ -11,20 +13,17 @@ using P = Payload;
 constexpr std::array<KindFacts, kKindCount> kFacts{{
     {.kind = HunkKind::Subject,
      .name = "subject",
-     .hasIcon = true,
      .window = List,
      .container = true,
      .payload = P::Children},
     {.kind = HunkKind::Comment,
      .name = "comment",
-     .hasIcon = true,
      .window = TextEdit,
      .lineLimit = true,
      .plainText = true,
      .payload = P::Text},
     {.kind = HunkKind::Credit,
      .name = "credit",
-     .hasIcon = true,
      .window = TextEdit,
      .lineLimit = true,
      .plainText = true,
@@ -37,33 +36,25 @@ constexpr std::array<KindFacts, kKindCount> kFacts{{
      .payload = P::Text},
     {.kind = HunkKind::Hint,
      .name = "hint",
-     .hasIcon = true,
      .window = Hint,
      .container = true,
      .payload = P::Embedded},
-    {.kind = HunkKind::Gifa, .name = "gifa", .hasIcon = true, .window = Gifa, .placeholder = true},
+    {.kind = HunkKind::Gifa, .name = "gifa", .window = Gifa, .placeholder = true},
     {.kind = HunkKind::Blank, .name = "blank", .placeholder = true},
     {.kind = HunkKind::HyperPng,
      .name = "hyperpng",
-     .hasIcon = true,
      .window = HyperPng,
      .container = true,
      .mayBeEmpty = true,
      .payload = P::Embedded},
     {.kind = HunkKind::Link,
      .name = "link",
-     .hasIcon = true,
      .window = Link,
      .placeholder = true,
      .payload = P::Path},
     {.kind = HunkKind::Overlay, .name = "overlay", .window = Overlay, .placeholder = true},
     {.kind = HunkKind::Sound, .name = "sound", .window = Sound, .placeholder = true},
-    {.kind = HunkKind::Text,
-     .name = "text",
-     .hasIcon = true,
-     .window = Text,
-     .plainText = true,
-     .payload = P::Text},
+    {.kind = HunkKind::Text, .name = "text", .window = Text, .plainText = true, .payload = P::Text},
     {.kind = HunkKind::Info, .name = "info", .payload = P::Text},
 }};
 
@@ -77,32 +68,13 @@ constexpr bool InEnumOrder()
 }
 static_assert(InEnumOrder());
 
-struct CodeEntry
+// Four letters as one number, the first in the highest byte.
+constexpr std::uint32_t Packed(std::string_view code)
 {
-    std::string_view code;
-    HunkKind kind;
-};
-
-// The reader's table: "----" at index 0 never matches, NEST reads as a hint.
-constexpr std::array<CodeEntry, 13> kCodes{{
-    {"SUBJ", HunkKind::Subject},
-    {"COMM", HunkKind::Comment},
-    {"CRED", HunkKind::Credit},
-    {"HINT", HunkKind::Hint},
-    {"GIFA", HunkKind::Gifa},
-    {"BLAN", HunkKind::Blank},
-    {"HYPE", HunkKind::HyperPng},
-    {"LINK", HunkKind::Link},
-    {"OVER", HunkKind::Overlay},
-    {"NEST", HunkKind::Hint},
-    {"SOUN", HunkKind::Sound},
-    {"TEXT", HunkKind::Text},
-    {"INFO", HunkKind::Info},
-}};
-
-char Upper(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    std::uint32_t packed = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        packed = packed << 8 | static_cast<unsigned char>(code[i]);
+    return packed;
 }
 
 } // namespace
@@ -116,16 +88,56 @@ bool MatchKindCode(std::string_view text, HunkKind& kind)
 {
     if (text.size() < 4)
         return false;
-    for (const CodeEntry& entry : kCodes) {
-        bool same = true;
-        for (std::size_t i = 0; i < 4 && same; ++i)
-            same = Upper(text[i]) == entry.code[i];
-        if (same) {
-            kind = entry.kind;
-            return true;
-        }
+    // Every code is four letters: clearing the bit that tells a lower-case letter from its upper
+    // case makes only the letters of either case match them. NEST reads as a hint.
+    std::uint32_t packed;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&packed, text.data(), sizeof packed);
+        packed = __builtin_bswap32(packed);
+    } else {
+        packed = Packed(text);
     }
-    return false;
+    switch (packed & 0xDFDFDFDFu) {
+    case Packed("SUBJ"):
+        kind = HunkKind::Subject;
+        return true;
+    case Packed("COMM"):
+        kind = HunkKind::Comment;
+        return true;
+    case Packed("CRED"):
+        kind = HunkKind::Credit;
+        return true;
+    case Packed("HINT"):
+    case Packed("NEST"):
+        kind = HunkKind::Hint;
+        return true;
+    case Packed("GIFA"):
+        kind = HunkKind::Gifa;
+        return true;
+    case Packed("BLAN"):
+        kind = HunkKind::Blank;
+        return true;
+    case Packed("HYPE"):
+        kind = HunkKind::HyperPng;
+        return true;
+    case Packed("LINK"):
+        kind = HunkKind::Link;
+        return true;
+    case Packed("OVER"):
+        kind = HunkKind::Overlay;
+        return true;
+    case Packed("SOUN"):
+        kind = HunkKind::Sound;
+        return true;
+    case Packed("TEXT"):
+        kind = HunkKind::Text;
+        return true;
+    case Packed("INFO"):
+        kind = HunkKind::Info;
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace zov

@@ -56,7 +56,6 @@ struct KindFacts
 {
     HunkKind kind;
     std::string_view name; // KindName (a hint's depends on its content, see HintHunk)
-    bool hasIcon = false;  // an icon resource named by ClassName exists
     WindowKind window = WindowKind::None; // what OpenWindow shows
     bool container = false;               // holds child hunks: subject, hint, HyperPNG
     bool placeholder = false; // holds the line "Dummy" from construction on, never written

@@ -2,36 +2,56 @@
 
 namespace zov {
 
-std::unique_ptr<Hunk> MakeHunk(HunkKind kind)
+namespace {
+
+// A new hunk of the kind, made by `make` with the kind's class.
+template <class Make> std::unique_ptr<Hunk> Made(HunkKind kind, Make make)
 {
     switch (kind) {
     case HunkKind::Subject:
-        return std::make_unique<SubjectHunk>();
+        return make.template operator()<SubjectHunk>();
     case HunkKind::Comment:
-        return std::make_unique<CommentHunk>();
+        return make.template operator()<CommentHunk>();
     case HunkKind::Credit:
-        return std::make_unique<CreditHunk>();
+        return make.template operator()<CreditHunk>();
     case HunkKind::Hint:
-        return std::make_unique<HintHunk>();
+        return make.template operator()<HintHunk>();
     case HunkKind::Gifa:
-        return std::make_unique<GifaHunk>();
+        return make.template operator()<GifaHunk>();
     case HunkKind::Blank:
-        return std::make_unique<BlankHunk>();
+        return make.template operator()<BlankHunk>();
     case HunkKind::HyperPng:
-        return std::make_unique<HyperPngHunk>();
+        return make.template operator()<HyperPngHunk>();
     case HunkKind::Link:
-        return std::make_unique<LinkHunk>();
+        return make.template operator()<LinkHunk>();
     case HunkKind::Overlay:
-        return std::make_unique<OverlayHunk>();
+        return make.template operator()<OverlayHunk>();
     case HunkKind::Sound:
-        return std::make_unique<SoundHunk>();
+        return make.template operator()<SoundHunk>();
     case HunkKind::Text:
-        return std::make_unique<TextHunk>();
+        return make.template operator()<TextHunk>();
     case HunkKind::Version:
     case HunkKind::Info:
         break;
     }
     return nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<Hunk> MakeHunk(HunkKind kind)
+{
+    return Made(kind, []<class T>() -> std::unique_ptr<Hunk> { return std::make_unique<T>(); });
+}
+
+std::unique_ptr<Hunk> MakeHunk(HunkKind kind, TextArena& arena)
+{
+    std::unique_ptr<Hunk> hunk = Made(kind, [&arena]<class T>() -> std::unique_ptr<Hunk> {
+        return std::unique_ptr<Hunk>(new (arena) T());
+    });
+    if (hunk)
+        hunk->inArena_ = true;
+    return hunk;
 }
 
 } // namespace zov

@@ -17,5 +17,8 @@ namespace zov {
 // A new hunk of the kind with the kind's defaults, not yet anyone's member. The info and version
 // hunks are document-level and not made here.
 std::unique_ptr<Hunk> MakeHunk(HunkKind kind);
+// The same, made in the arena, which must outlive the hunk (the reader's hunks, in the
+// document's arena).
+std::unique_ptr<Hunk> MakeHunk(HunkKind kind, TextArena& arena);
 
 } // namespace zov

@@ -9,6 +9,7 @@ namespace zov {
 void LinkHunk::SetTarget(Hunk* newTarget, Document& document)
 {
     target = newTarget;
+    document.linkNotes.Forget(*this);
     document.modified = true;
 }
 

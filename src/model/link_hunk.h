@@ -16,7 +16,8 @@ public:
 
     Hunk* target = nullptr; // not owned
 
-    // Replaces the target and marks the document modified.
+    // Replaces the target and marks the document modified; what the document noted about the
+    // link's path is forgotten.
     void SetTarget(Hunk* newTarget, Document& document);
 };
 

@@ -4,6 +4,7 @@
 // first), without recursion, so that outlines nested thousands of levels deep cost no stack.
 
 #include "model/hunk.h"
+#include "model/text_arena.h"
 
 #include <utility>
 #include <vector>
@@ -32,8 +33,9 @@ template <class Visit> void ForEachHunk(Hunk& top, Visit visit)
         Hunk* child = members[frame.next++].hunk();
         if (!child)
             continue;
+        FetchAhead(child);
         visit(*child, stack.size());
-        if (!child->members().empty())
+        if (child->HunkCount() > 0) // only hunks are visited: lines alone need no look
             stack.push_back({child, 0});
     }
 }

@@ -1,30 +1,19 @@
 #include "model/text_arena.h"
 
-#include <cstring>
-
 namespace zov {
 
-std::string_view TextArena::Store(std::string_view text)
+char* TextArena::TakeNewBlock(Region& region, std::size_t bytes)
 {
-    if (text.empty())
-        return {};
-    if (text.size() > left_) {
-        // A line larger than a block gets a block of its own; the current one stays in use.
-        const std::size_t size = text.size() > kBlock / 4 ? text.size() : kBlock;
-        blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
-        char* block = blocks_.back().get();
-        if (size != kBlock) {
-            std::memcpy(block, text.data(), text.size());
-            return {block, text.size()};
-        }
-        free_ = block;
-        left_ = size;
-    }
-    char* at = free_;
-    std::memcpy(at, text.data(), text.size());
-    free_ += text.size();
-    left_ -= text.size();
-    return {at, text.size()};
+    // Something larger than a quarter block gets a block of its own; the current one stays in
+    // use.
+    const std::size_t size = bytes > kBlock / 4 ? bytes : kBlock;
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+    char* block = blocks_.back().get();
+    if (size != kBlock)
+        return block;
+    region.free = block + bytes;
+    region.left = size - bytes;
+    return block;
 }
 
 } // namespace zov

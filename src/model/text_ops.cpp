@@ -1,9 +1,12 @@
 #include "model/text_ops.h"
 
+#include "model/copy_text.h"
 #include "model/hunk.h"
 
 #include <charconv>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 
 namespace zov {
 namespace {
@@ -49,22 +52,22 @@ struct Cursor
         }
         return false;
     }
+    // A decimal integer with an optional minus sign, within the 16-bit range.
     bool Number(std::int16_t& value)
     {
         SkipBlanks();
-        const std::size_t start = at;
-        if (at < text.size() && text[at] == '-')
+        const bool negative = at < text.size() && text[at] == '-';
+        if (negative)
             ++at;
         const std::size_t digits = at;
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
-            ++at;
+        long magnitude = 0;
+        for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+            if (magnitude <= 32768) // past it the number is out of range whatever follows
+                magnitude = magnitude * 10 + (text[at] - '0');
         if (at == digits)
             return false;
-        int parsed = 0;
-        const char* first = text.data() + start;
-        const char* last = text.data() + at;
-        auto [end, error] = std::from_chars(first, last, parsed);
-        if (error != std::errc() || end != last || parsed < INT16_MIN || parsed > INT16_MAX)
+        const long parsed = negative ? -magnitude : magnitude;
+        if (parsed < INT16_MIN || parsed > INT16_MAX)
             return false;
         value = static_cast<std::int16_t>(parsed);
         return true;
@@ -106,12 +109,31 @@ std::string CutPiece(std::string_view& text, std::size_t width)
 
 bool IsPlainAscii(std::string_view text)
 {
-    for (char c : text) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 32 || code > 127)
-            return false;
+    // Eight characters at a time, without a branch. A byte is plain when its top bit is clear
+    // and its low seven bits plus 96 reach 128, that is when it lies between 32 and 127; no sum
+    // carries into the next byte. A byte that is not gets its top bit set in `bad`.
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7Fu;
+    const auto bad = [](std::uint64_t word) {
+        return word | ~((word & kLow) + 0x6060606060606060u);
+    };
+    const char* at = text.data();
+    const std::size_t size = text.size();
+    std::uint64_t word = 0x2020202020202020u; // blanks, which are plain, fill a short text up
+    if (size < 8) {
+        if (size > 0)
+            std::memcpy(&word, at, size);
+        return (bad(word) & kHigh) == 0;
     }
-    return true;
+    std::uint64_t found = 0;
+    for (std::size_t i = 0; i + 8 <= size; i += 8) {
+        std::memcpy(&word, at + i, 8);
+        found |= bad(word);
+    }
+    // The last eight characters cover whatever the words left over.
+    std::memcpy(&word, at + size - 8, 8);
+    found |= bad(word);
+    return (found & kHigh) == 0;
 }
 
 std::string BareFileName(std::string_view path)
@@ -150,7 +172,14 @@ int ParseLeadingInt(std::string_view text)
 
 std::string HotSpotSuffix(const HotSpot& spot)
 {
-    std::string out = " [(";
+    std::string out;
+    AppendHotSpotSuffix(out, spot);
+    return out;
+}
+
+void AppendHotSpotSuffix(std::string& out, const HotSpot& spot)
+{
+    out += " [(";
     AppendNumber(out, spot.x1);
     out += ", ";
     AppendNumber(out, spot.y1);
@@ -159,16 +188,61 @@ std::string HotSpotSuffix(const HotSpot& spot)
     out += ", ";
     AppendNumber(out, spot.y2);
     out += ")]";
-    return out;
 }
+
+namespace {
+
+// The suffix as the writer makes it, read without the general rules: " [(" has been read, then
+// "X1, Y1), (X2, Y2)]" must follow exactly, each number at most six characters. Whatever this
+// reads, the general rules read alike; what it does not, they read on their own.
+bool ReadWrittenSuffix(std::string_view rest, HotSpot& spot)
+{
+    const char* at = rest.data();
+    const char* const end = at + rest.size();
+    const auto number = [&](std::int16_t& value) {
+        const bool negative = at != end && *at == '-';
+        if (negative)
+            ++at;
+        const char* digits = at;
+        long magnitude = 0;
+        while (at != end && *at >= '0' && *at <= '9' && at - digits < 6)
+            magnitude = magnitude * 10 + (*at++ - '0');
+        const long parsed = negative ? -magnitude : magnitude;
+        if (at == digits || parsed < INT16_MIN || parsed > INT16_MAX)
+            return false;
+        value = static_cast<std::int16_t>(parsed);
+        return true;
+    };
+    const auto literal = [&](std::string_view expected) {
+        if (static_cast<std::size_t>(end - at) < expected.size() ||
+            std::memcmp(at, expected.data(), expected.size()) != 0)
+            return false;
+        at += expected.size();
+        return true;
+    };
+    return number(spot.x1) && literal(", ") && number(spot.y1) && literal("), (") &&
+           number(spot.x2) && literal(", ") && number(spot.y2) && literal(")]") && at == end;
+}
+
+} // namespace
 
 std::optional<TitleSuffix> FindHotSpotSuffix(std::string_view title)
 {
-    const std::size_t start = title.rfind(" [(");
-    if (start == std::string_view::npos)
+    // Most titles have none: they do not end as one must.
+    if (!title.ends_with(']'))
         return std::nullopt;
-    Cursor cursor{title, start + 3};
+    // The last " [(", looked for from the end one character at a time.
+    std::size_t start = title.size();
+    while (start >= 3 &&
+           !(title[start - 1] == '(' && title[start - 2] == '[' && title[start - 3] == ' '))
+        --start;
+    if (start < 3)
+        return std::nullopt;
+    start -= 3;
     HotSpot spot;
+    if (ReadWrittenSuffix(title.substr(start + 3), spot))
+        return TitleSuffix{spot, start};
+    Cursor cursor{title, start + 3};
     const bool shaped = cursor.Number(spot.x1) && cursor.Expect(',') && cursor.Number(spot.y1) &&
                         cursor.Expect(')') && cursor.Expect(',') && cursor.Expect('(') &&
                         cursor.Number(spot.x2) && cursor.Expect(',') && cursor.Number(spot.y2) &&
@@ -178,13 +252,44 @@ std::optional<TitleSuffix> FindHotSpotSuffix(std::string_view title)
     return TitleSuffix{spot, start};
 }
 
+std::size_t DisplayLineRoom(const Hunk& hunk)
+{
+    // The code, ": ", the title and the widest suffix: " [(" "-32768" ", " ... ")]".
+    return 4 + 2 + hunk.title.size() + 3 + 4 * 6 + 2 + 4 + 2 + 2;
+}
+
+char* WriteDisplayLine(char* at, const Hunk& hunk)
+{
+    // KindCode, without a string of its own: many lines are made at once (the outline printed).
+    for (char c : hunk.KindName().substr(0, 4))
+        *at++ = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    *at++ = ':';
+    *at++ = ' ';
+    at = CopyText(at, hunk.title);
+    if (hunk.hotSpot.IsZero())
+        return at;
+    const auto put = [&at](std::string_view text) {
+        std::memcpy(at, text.data(), text.size());
+        at += text.size();
+    };
+    const auto number = [&at](int value) { at = std::to_chars(at, at + 6, value).ptr; };
+    put(" [(");
+    number(hunk.hotSpot.x1);
+    put(", ");
+    number(hunk.hotSpot.y1);
+    put("), (");
+    number(hunk.hotSpot.x2);
+    put(", ");
+    number(hunk.hotSpot.y2);
+    put(")]");
+    return at;
+}
+
 void AppendDisplayLine(std::string& out, const Hunk& hunk)
 {
-    out += hunk.KindCode();
-    out += ": ";
-    out += hunk.title;
-    if (!hunk.hotSpot.IsZero())
-        out += HotSpotSuffix(hunk.hotSpot);
+    const std::size_t start = out.size();
+    out.resize(start + DisplayLineRoom(hunk));
+    out.resize(static_cast<std::size_t>(WriteDisplayLine(out.data() + start, hunk) - out.data()));
 }
 
 std::string DisplayLine(const Hunk& hunk)

@@ -45,6 +45,8 @@ int ParseLeadingInt(std::string_view text);
 
 // " [(X1, Y1), (X2, Y2)]"
 std::string HotSpotSuffix(const HotSpot& spot);
+// The same, appended to `out`.
+void AppendHotSpotSuffix(std::string& out, const HotSpot& spot);
 
 // Finds the hot-spot suffix that ends a title: " [(" X1 "," Y1 "), (" X2 "," Y2 ")]" at the
 // very end, blanks around the numbers and punctuation optional, each number a decimal integer
@@ -62,5 +64,8 @@ std::optional<TitleSuffix> FindHotSpotSuffix(std::string_view title);
 std::string DisplayLine(const Hunk& hunk);
 // The same line, appended to `out`.
 void AppendDisplayLine(std::string& out, const Hunk& hunk);
+// The same line written at `at`, where DisplayLineRoom characters fit; returns where it ends.
+std::size_t DisplayLineRoom(const Hunk& hunk);
+char* WriteDisplayLine(char* at, const Hunk& hunk);
 
 } // namespace zov

@@ -60,6 +60,9 @@ public:
     // Windows of hunks whose members are text lines only: when the user edited the text, the
     // lines that storing it would give, without storing anything. False when there are none.
     virtual bool UnstoredLines(std::vector<std::string>& /*lines*/) const { return false; }
+    // Hint windows: when the user edited the text, the text as it stands (its reference lines
+    // standing for the listed hunks in order), without storing anything. False when there is none.
+    virtual bool UnstoredHintText(std::string& /*text*/) const { return false; }
     // Asks the window whether it may close and closes it when it may; false when it refused.
     virtual bool RequestClose() = 0;
     virtual void SetCaption(std::string_view caption) = 0;

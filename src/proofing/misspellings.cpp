@@ -62,17 +62,21 @@ std::vector<Misspelling> FindMisspellingsInInfo(InfoHunk& info, SpellChecker& ch
 std::vector<Misspelling> SpellingFindings(Hunk& top, SpellChecker& checker)
 {
     std::vector<Misspelling> findings;
+    ForEachHunk(top,
+                [&](Hunk& hunk, std::size_t) { HunkSpellingFindings(hunk, checker, findings); });
+    return findings;
+}
+
+void HunkSpellingFindings(Hunk& hunk, SpellChecker& checker, std::vector<Misspelling>& findings)
+{
+    std::vector<Misspelling> found;
+    std::vector<WordSpan> spans;
+    CheckLine(hunk, Misspelling::kTitle, hunk.title, LineForm::Text, checker, spans, found);
+    CheckText(hunk, LineForm::Stored, checker, spans, found);
     std::set<std::string, std::less<>> seen;
-    const Hunk* current = nullptr;
-    for (Misspelling& each : FindMisspellings(top, checker)) {
-        if (each.hunk != current) {
-            current = each.hunk;
-            seen.clear();
-        }
+    for (Misspelling& each : found)
         if (seen.insert(each.word).second)
             findings.push_back(std::move(each));
-    }
-    return findings;
 }
 
 std::string MisspeltWordText(const std::string& word, const std::vector<std::string>& suggestions)

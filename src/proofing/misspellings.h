@@ -38,6 +38,9 @@ std::vector<Misspelling> FindMisspellingsInInfo(InfoHunk& info, SpellChecker& ch
 // One finding per misspelt word and hunk, at the word's first place in the hunk: what the
 // problems list shows.
 std::vector<Misspelling> SpellingFindings(Hunk& top, SpellChecker& checker);
+// The same for the hunk alone, its title and its own text lines, without the hunks inside it;
+// added to `findings`.
+void HunkSpellingFindings(Hunk& hunk, SpellChecker& checker, std::vector<Misspelling>& findings);
 
 // "wrod" (word, ward): the word with its suggestions, without parentheses when there are none.
 std::string MisspeltWordText(const std::string& word, const std::vector<std::string>& suggestions);

@@ -7,6 +7,12 @@ SpellChecker::SpellChecker(std::unique_ptr<Dictionary> dictionary, WordList word
 {
 }
 
+void SpellChecker::SetDictionary(std::unique_ptr<Dictionary> dictionary)
+{
+    dictionary_ = std::move(dictionary);
+    answers_.clear();
+}
+
 SpellChecker::Answer& SpellChecker::Look(std::string_view word)
 {
     if (auto found = answers_.find(word); found != answers_.end())
@@ -35,17 +41,32 @@ const std::vector<std::string>& SpellChecker::Suggestions(std::string_view word)
     return answer.suggestions;
 }
 
+const std::vector<std::string>* SpellChecker::KnownSuggestions(std::string_view word) const
+{
+    const auto found = answers_.find(word);
+    return found != answers_.end() && found->second.suggested ? &found->second.suggestions
+                                                              : nullptr;
+}
+
+void SpellChecker::Forget(const WordList& list)
+{
+    // The word with a capital was asked about too, perhaps.
+    std::erase_if(answers_, [&](const auto& answer) {
+        return answer.second.misspelt && list.Contains(answer.first);
+    });
+}
+
 void SpellChecker::Ignore(std::string_view word)
 {
     std::string unused;
     ignored_.Add(word, unused);
-    answers_.clear(); // the word with a capital was asked about too, perhaps
+    Forget(ignored_);
 }
 
 bool SpellChecker::AddToWordList(std::string_view word, std::string& error)
 {
     const bool written = words_.Add(word, error);
-    answers_.clear();
+    Forget(words_);
     return written;
 }
 

@@ -23,10 +23,17 @@ public:
     // Without a dictionary (none is installed) every word is right and none has suggestions.
     SpellChecker(std::unique_ptr<Dictionary> dictionary, WordList words);
 
+    // Another language: every answer is asked again, the word list and the words ignored stay.
+    void SetDictionary(std::unique_ptr<Dictionary> dictionary);
+    bool HasDictionary() const { return dictionary_ != nullptr; }
+
     // Whether a prose word (as the splitter finds it) is misspelt.
     bool IsMisspelt(std::string_view word);
     // Up to kMostSuggestions words it may have been meant to be, the likeliest first.
     const std::vector<std::string>& Suggestions(std::string_view word);
+    // The suggestions when they were asked for already, else null: asking costs the dictionary
+    // far more than a check, so that a long list can show them as they come.
+    const std::vector<std::string>* KnownSuggestions(std::string_view word) const;
 
     // Ignore All: the word is right for the rest of the session.
     void Ignore(std::string_view word);
@@ -52,6 +59,8 @@ private:
         }
     };
     Answer& Look(std::string_view word);
+    // The answers that the list's words make wrong go; the suggestions of the others stay.
+    void Forget(const WordList& list);
 
     std::unique_ptr<Dictionary> dictionary_;
     WordList words_;

@@ -2,6 +2,7 @@
 
 #include "source/source_error.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +20,20 @@ namespace zov {
 namespace {
 
 using Step = SourceError::Step;
+
+constexpr std::string_view kTemporaryEnding = ".zovtmp";
+constexpr std::size_t kRandomLength = 8;
+
+// A temporary file written before this second was not written by this process (nor by a child
+// forked from it); the clock is read as the program loads. Whole seconds, because file systems
+// keep times more coarsely than the clock reads them.
+const time_t gProcessStart = [] {
+    struct timespec now
+    {
+    };
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec;
+}();
 
 // The folder part of a path, with its last "/": "" for a bare name.
 std::string FolderPrefix(const std::string& path)
@@ -86,14 +101,21 @@ std::string RandomSuffix()
 // never an existing name, never through a symbolic link. Returns the descriptor.
 // A name too long for the endings is shortened first, so that a file whose name is near the
 // longest allowed can still be written.
-int CreateExclusive(const std::string& base, unsigned mode, std::string& name, int& error)
+// The path of `base` that the temporary names begin with: its file-name part shortened so that
+// the longest ending still fits.
+std::string TemporaryStem(const std::string& base)
 {
-    constexpr std::size_t kLongestStem = 255 - std::char_traits<char>::length(".zovtmp.12345678");
+    constexpr std::size_t kLongestStem = 255 - kTemporaryEnding.size() - 1 - kRandomLength;
     const std::size_t slash = base.rfind('/');
     const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-    const std::string stem = base.substr(0, start + std::min(base.size() - start, kLongestStem));
+    return base.substr(0, start + std::min(base.size() - start, kLongestStem));
+}
+
+int CreateExclusive(const std::string& base, unsigned mode, std::string& name, int& error)
+{
+    const std::string stem = TemporaryStem(base);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = stem + ".zovtmp";
+        name = stem + std::string(kTemporaryEnding);
         if (attempt > 0)
             name += "." + RandomSuffix();
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
@@ -109,6 +131,28 @@ int CreateExclusive(const std::string& base, unsigned mode, std::string& name, i
     error = EEXIST;
     name.clear();
     return -1;
+}
+
+// Whether a file name is one that CreateExclusive gives for the stem's file name.
+bool IsTemporaryName(std::string_view name, std::string_view stemName)
+{
+    if (!name.starts_with(stemName))
+        return false;
+    name.remove_prefix(stemName.size());
+    if (!name.starts_with(kTemporaryEnding))
+        return false;
+    name.remove_prefix(kTemporaryEnding.size());
+    if (name.empty())
+        return true;
+    if (name.size() != 1 + kRandomLength || name.front() != '.')
+        return false;
+    return std::all_of(name.begin() + 1, name.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+}
+
+bool OlderThanProcess(const struct stat& status)
+{
+    return status.st_mtim.tv_sec < gProcessStart;
 }
 
 // Best effort: the renames of a folder reach the disk.
@@ -194,9 +238,31 @@ private:
 };
 
 SafeFile::SafeFile(std::string path, SafeFileOptions options)
-    : path_(std::move(path)), buffer_(std::make_unique<Buffer>(options.failAfter)),
+    : path_(std::move(path)), newMode_(options.newFileMode),
+      buffer_(std::make_unique<Buffer>(options.failAfter)),
       stream_(std::make_unique<std::ostream>(buffer_.get()))
 {
+    if (options.ownFile) {
+        // The name itself, never what a link there leads to: the rename replaces the name.
+        target_ = path_;
+        struct stat status
+        {
+        };
+        if (::lstat(path_.c_str(), &status) == 0) {
+            if (S_ISLNK(status.st_mode))
+                throw SourceError(Step::Create, path_, "it is a symbolic link");
+            if (S_ISDIR(status.st_mode))
+                Throw(Step::Create, path_, EISDIR);
+            if (!S_ISREG(status.st_mode))
+                throw SourceError(Step::Create, path_, "not a regular file");
+            TakeOver(status.st_mode, status.st_uid, status.st_gid);
+        } else if (errno != ENOENT) {
+            Throw(Step::Create, path_, errno);
+        }
+        CreateTemporary();
+        buffer_->Attach(fd_);
+        return;
+    }
     // What the path leads to, every link followed by the system: a device, a FIFO or a pipe
     // (/dev/stdout) is written where it stands.
     struct stat status
@@ -214,14 +280,7 @@ SafeFile::SafeFile(std::string path, SafeFileOptions options)
         if (S_ISDIR(status.st_mode))
             Throw(Step::Create, path_, EISDIR);
         if (S_ISREG(status.st_mode)) {
-            if (::access(target_.c_str(), W_OK) != 0)
-                Throw(Step::Create, path_, errno);
-            if ((status.st_mode & 0222) == 0)
-                Throw(Step::Create, path_, EACCES);
-            replaces_ = true;
-            mode_ = status.st_mode & 07777;
-            owner_ = status.st_uid;
-            group_ = status.st_gid;
+            TakeOver(status.st_mode, status.st_uid, status.st_gid);
         } else {
             OpenDirect(S_ISFIFO(status.st_mode));
         }
@@ -231,6 +290,19 @@ SafeFile::SafeFile(std::string path, SafeFileOptions options)
     if (!direct_)
         CreateTemporary();
     buffer_->Attach(fd_);
+}
+
+// The regular file at the target is to be replaced, when it may be, by one like it.
+void SafeFile::TakeOver(unsigned mode, long owner, long group)
+{
+    if (::access(target_.c_str(), W_OK) != 0)
+        Throw(Step::Create, path_, errno);
+    if ((mode & 0222) == 0)
+        Throw(Step::Create, path_, EACCES);
+    replaces_ = true;
+    mode_ = mode & 07777;
+    owner_ = owner;
+    group_ = group;
 }
 
 SafeFile::~SafeFile()
@@ -263,7 +335,7 @@ void SafeFile::OpenDirect(bool fifo)
 void SafeFile::CreateTemporary()
 {
     int error = 0;
-    fd_ = CreateExclusive(target_, replaces_ ? 0600 : 0666, temporary_, error);
+    fd_ = CreateExclusive(target_, replaces_ ? 0600 : newMode_, temporary_, error);
     if (fd_ < 0)
         Throw(Step::Create, path_, error);
     if (replaces_) {
@@ -367,6 +439,40 @@ void SafeFile::ReplaceKeepingBackup(const std::string& backupPath)
     }
     if (!older.empty())
         ::unlink(older.c_str());
+}
+
+void RemoveStaleTemporaries(const std::string& path)
+{
+    std::string target;
+    try {
+        target = FollowLinks(path);
+    } catch (const SourceError&) {
+        return;
+    }
+    const std::string stem = TemporaryStem(target);
+    const std::string folder = Folder(stem);
+    const std::string stemName = stem.substr(FolderPrefix(stem).size());
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0)
+        return;
+    DIR* entries = ::fdopendir(folderFd);
+    if (!entries) {
+        ::close(folderFd);
+        return;
+    }
+    const uid_t user = ::geteuid();
+    while (const dirent* entry = ::readdir(entries)) {
+        if (!IsTemporaryName(entry->d_name, stemName))
+            continue;
+        struct stat status
+        {
+        };
+        if (::fstatat(folderFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode) && status.st_uid == user && status.st_nlink == 1 &&
+            OlderThanProcess(status))
+            ::unlinkat(folderFd, entry->d_name, 0);
+    }
+    ::closedir(entries);
 }
 
 void WriteFileSafely(const std::string& path, const std::function<void(std::ostream&)>& write,

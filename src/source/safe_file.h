@@ -18,11 +18,17 @@ struct SafeFileOptions
 {
     // For tests and benchmarks: every write past this many bytes fails as on a full disk.
     std::uint64_t failAfter = std::numeric_limits<std::uint64_t>::max();
+    // A file of the program's own (a recovery copy, the hunk clipboard), which nobody links to:
+    // a symbolic link under its name is refused ("it is a symbolic link"), never followed, and so
+    // is anything but a regular file ("not a regular file"); neither is ever written to.
+    bool ownFile = false;
+    // The permissions of a file that is made anew (before the umask).
+    unsigned newFileMode = 0666;
 };
 
 // One file being written anew.
 //
-// - A symbolic link is followed: the file it leads to is the one replaced.
+// - A symbolic link is followed: the file it leads to is the one replaced (see ownFile).
 // - The new file keeps the permissions (and, where allowed, the owner) of the one it replaces.
 // - A target that is no regular file (a device, a FIFO, a pipe such as /dev/stdout) is
 //   written to directly; a FIFO that no process reads from is refused rather than waited for.
@@ -32,7 +38,9 @@ struct SafeFileOptions
 // - A file with several hard links is replaced under the name written; its other names keep
 //   the previous text, whole.
 // - The temporary file is created exclusively: an existing name, a planted symbolic link
-//   included, is never followed or reused.
+//   included, is never followed or reused. Its name is the target's with ".zovtmp" after it, or
+//   ".zovtmp." and eight letters or digits when that is taken (a shortened target's name when
+//   the whole would be too long).
 class SafeFile
 {
 public:
@@ -62,6 +70,7 @@ private:
     class Buffer;
 
     void OpenDirect(bool fifo);
+    void TakeOver(unsigned mode, long owner, long group);
     void CreateTemporary();
     void ReplaceKeepingBackup(const std::string& backupPath);
 
@@ -72,6 +81,7 @@ private:
     bool direct_ = false;
     bool replaces_ = false; // the target exists as a regular file
     unsigned mode_ = 0;
+    unsigned newMode_ = 0666;
     long owner_ = -1, group_ = -1;
     std::unique_ptr<Buffer> buffer_;
     std::unique_ptr<std::ostream> stream_;
@@ -81,5 +91,10 @@ private:
 void WriteFileSafely(const std::string& path, const std::function<void(std::ostream&)>& write,
                      SafeFileOptions options = {});
 void WriteFileSafely(const std::string& path, std::string_view bytes, SafeFileOptions options = {});
+
+// The temporary files that writing `path` (its links followed) left behind when the writer was
+// killed: names that SafeFile gives beside that target, each a regular file of this user with
+// no other name, last written before this process started. They go; nothing else is touched.
+void RemoveStaleTemporaries(const std::string& path);
 
 } // namespace zov

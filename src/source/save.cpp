@@ -26,6 +26,9 @@ void WriteDocumentFile(const Document& document, const std::string& path, SafeFi
 
 void SaveDocument(Document& document, SafeFileOptions options)
 {
+    // What an earlier save that was killed left beside the file goes first: it may hold room
+    // that this save needs.
+    RemoveStaleTemporaries(document.fileName);
     SafeFile file(document.fileName, options);
     file.Write([&document](std::ostream& out) { WriteDocument(document, out); });
     // A file that is itself named like its backup keeps no backup: Commit ignores the name.

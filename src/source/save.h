@@ -19,9 +19,10 @@ void WriteDocumentFile(const Document& document, const std::string& path,
 
 // Save: the document is written anew under its fileName, the previous file becomes its backup
 // (beside the file written, when fileName is a symbolic link; an older backup goes) and
-// modified is cleared. The backup is made only once the new text is on disk. The caller has
-// had the open windows store their edits. A failure throws SourceError and changes nothing:
-// the file, its backup and modified are as they were.
+// modified is cleared. The backup is made only once the new text is on disk. Temporary files of
+// the file that an earlier save left when it was killed go first (see RemoveStaleTemporaries). The
+// caller has had the open windows store their edits. A failure throws SourceError and changes
+// nothing: the file, its backup and modified are as they were.
 void SaveDocument(Document& document, SafeFileOptions options = {});
 
 } // namespace zov

@@ -7,6 +7,7 @@
 #include "source/whole_file.h"
 
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -51,11 +52,29 @@ struct SourceLine
     }
 };
 
+// How many blanks the text begins with, looked at eight characters at a time.
+std::size_t LeadingBlanks(std::string_view text)
+{
+    constexpr std::uint64_t kBlanks = 0x2020202020202020u;
+    std::size_t count = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; text.size() - count >= 8; count += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + count, 8);
+            // The first character that is no blank is the lowest byte left over.
+            if (const std::uint64_t other = word ^ kBlanks)
+                return count + static_cast<std::size_t>(std::countr_zero(other) / 8);
+        }
+    }
+    while (count < text.size() && text[count] == ' ')
+        ++count;
+    return count;
+}
+
 SourceLine Split(std::string_view raw, std::uint32_t number)
 {
-    std::size_t at = 0;
-    while (at + 1 < raw.size() && raw[at] == ' ' && raw[at + 1] == ' ')
-        at += 2;
+    // Pairs of blanks make the level; an odd blank is the content's.
+    const std::size_t at = LeadingBlanks(raw) / 2 * 2;
     SourceLine line;
     line.level = at / 2;
     line.content = raw.substr(at);
@@ -99,6 +118,17 @@ std::int16_t FreeNumber(std::string_view text, std::size_t& at)
     return static_cast<std::int16_t>(value);
 }
 
+// A field that starts with a default value takes the file's: a value short enough to live in the
+// string itself gives back the memory the default had, which a large outline would keep for
+// every such hunk.
+void AssignFixed(std::string& field, std::string_view value)
+{
+    if (value.size() <= std::string().capacity() && field.capacity() > std::string().capacity())
+        std::string(value).swap(field);
+    else
+        field = value;
+}
+
 std::uint8_t Digit(std::string_view text, std::size_t index)
 {
     if (index < text.size() && text[index] >= '0' && text[index] <= '9')
@@ -106,12 +136,22 @@ std::uint8_t Digit(std::string_view text, std::size_t index)
     return 0;
 }
 
+// The first of the titles, each ended by a line feed, taken off the front.
+std::string_view NextTitle(std::string_view& titles)
+{
+    const std::size_t end = titles.find('\n');
+    const std::string_view title = titles.substr(0, end);
+    titles.remove_prefix(end + 1);
+    return title;
+}
+
 class SourceReader
 {
 public:
     SourceReader(Document& document, LineReader& lines, SubjectHunk& target, bool wholeDocument,
-                 const std::vector<std::size_t>* ownTop = nullptr)
-        : document_(document), lines_(lines), wholeDocument_(wholeDocument), ownTop_(ownTop)
+                 const std::vector<std::size_t>* ownTop = nullptr, ReadOptions options = {})
+        : document_(document), lines_(lines), target_(target), wholeDocument_(wholeDocument),
+          ownTop_(ownTop), options_(options)
     {
         levelParents_.fill(&target);
     }
@@ -130,6 +170,8 @@ private:
     {
         LinkHunk* link;
         std::vector<long long> entries;
+        std::size_t titles = 0; // where its titles begin in pathTitles_
+        bool titled = true;     // every line gave a title
     };
 
     bool Take(SourceLine& line);
@@ -138,18 +180,24 @@ private:
         pending_ = line;
         hasPending_ = true;
     }
-    std::string TakeFixed();
+    // The content of the next line, valid until the next Take.
+    std::string_view TakeFixed();
     void ReadHeader(const SourceLine& line, SubjectHunk* parentOverride = nullptr);
     void ReadFixedPayload(Hunk& hunk);
     void AppendText(Hunk& hunk, std::string_view text);
     // The innermost payload is over: its members take no more room than they need.
     void EndPayload()
     {
-        frames_.back().hunk->ShrinkMembers();
+        Hunk& hunk = *frames_.back().hunk;
+        if (&hunk == document_.infoHunk.get())
+            hunk.ShrinkMembers();
+        else
+            hunk.ShrinkMembers(document_.texts);
         frames_.pop_back();
     }
     void AddPathEntry(LinkPath& path, std::string_view content);
     void ResolveLinks();
+    std::vector<std::string> WrittenTitles(const LinkPath& path) const;
     // Where the path's walk starts, and at which entry: inside the text's own top for a path that
     // begins with its positions, at the document's root otherwise.
     Hunk* PathStart(const LinkPath& path, std::size_t& entry) const;
@@ -166,16 +214,18 @@ private:
 
     Document& document_;
     LineReader& lines_;
+    SubjectHunk& target_;
     const bool wholeDocument_;
     const std::vector<std::size_t>* ownTop_;
+    const ReadOptions options_;
     Hunk* lastTop_ = nullptr; // the last level-0 hunk read into the target
     std::array<SubjectHunk*, kLevels> levelParents_{};
     SourceLine pending_;
     bool hasPending_ = false;
     std::vector<Frame> frames_; // the payloads being read, innermost last
     std::vector<LinkPath> pendingLinks_;
+    std::string pathTitles_; // the titles of every path, each followed by a line feed
     std::vector<std::unique_ptr<Hunk>> replacedRoots_; // alive until the read is over
-    std::string scratch_;                              // a piece being cut
 };
 
 bool SourceReader::Take(SourceLine& line)
@@ -195,10 +245,10 @@ bool SourceReader::Take(SourceLine& line)
     return true;
 }
 
-std::string SourceReader::TakeFixed()
+std::string_view SourceReader::TakeFixed()
 {
     SourceLine line;
-    return Take(line) ? std::string(line.content) : std::string();
+    return Take(line) ? line.content : std::string_view();
 }
 
 void SourceReader::Run()
@@ -279,7 +329,7 @@ void SourceReader::ReadHeader(const SourceLine& line, SubjectHunk* parentOverrid
     const bool becomesRoot = wholeDocument_ && line.level == 0;
     SubjectHunk* parent =
         becomesRoot ? nullptr : (parentOverride ? parentOverride : ParentFor(line.level));
-    std::unique_ptr<Hunk> owned = MakeHunk(kind);
+    std::unique_ptr<Hunk> owned = MakeHunk(kind, document_.texts);
     Hunk& hunk = *owned;
     hunk.startsHint = startsHint;
     hunk.title = title;
@@ -298,7 +348,13 @@ void SourceReader::ReadHeader(const SourceLine& line, SubjectHunk* parentOverrid
                 if (entry == replaced)
                     entry = container;
     } else {
-        parent->AppendListed(std::move(owned));
+        // The hunks made here have no window and no listing yet: their members grow in the
+        // arena. The hunk read into tells its window, and so does a hint right under it, whose
+        // entry there shows whether it is nested.
+        if (parent == &target_ || parent->parent() == &target_)
+            parent->AppendListed(std::move(owned));
+        else
+            parent->AppendMember(std::move(owned), document_.texts);
         if (line.level == 0)
             lastTop_ = &hunk;
     }
@@ -307,7 +363,7 @@ void SourceReader::ReadHeader(const SourceLine& line, SubjectHunk* parentOverrid
         SetParentFor(line.level + 1, container);
     ReadFixedPayload(hunk);
     if (payload == Payload::Path)
-        pendingLinks_.push_back({static_cast<LinkHunk*>(&hunk), {}});
+        pendingLinks_.push_back({static_cast<LinkHunk*>(&hunk), {}, pathTitles_.size()});
     if (payload == Payload::Text || payload == Payload::Embedded || payload == Payload::Path)
         frames_.push_back({&hunk, line.level, payload, pendingLinks_.size() - 1});
 }
@@ -316,53 +372,74 @@ void SourceReader::ReadHeader(const SourceLine& line, SubjectHunk* parentOverrid
 void SourceReader::ReadFixedPayload(Hunk& hunk)
 {
     if (auto* text = hunk_cast<TextHunk>(&hunk)) {
-        const std::string flags = TakeFixed();
+        const std::string_view flags = TakeFixed();
         text->monospaced = Digit(flags, 0);
         text->wordWrapped = Digit(flags, 2);
     } else if (auto* picture = hunk_cast<HyperPngHunk>(&hunk)) {
-        picture->pictureFile = TakeFixed();
+        AssignFixed(picture->pictureFile, TakeFixed());
     } else if (auto* gifa = hunk_cast<GifaHunk>(&hunk)) {
         gifa->pictureFile = TakeFixed();
     } else if (auto* sound = hunk_cast<SoundHunk>(&hunk)) {
         sound->soundFile = TakeFixed();
     } else if (auto* overlay = hunk_cast<OverlayHunk>(&hunk)) {
-        const std::string numbers = TakeFixed();
+        const std::string_view numbers = TakeFixed();
         std::size_t at = 0;
         overlay->targetX = FreeNumber(numbers, at);
         overlay->targetY = FreeNumber(numbers, at);
-        overlay->pictureFile = TakeFixed();
+        AssignFixed(overlay->pictureFile, TakeFixed());
     }
 }
 
 void SourceReader::AppendText(Hunk& hunk, std::string_view text)
 {
     // The info hunk outlives every outline, so its lines keep characters of their own.
-    const bool own = &hunk == document_.infoHunk.get();
-    auto store = [&](std::string_view piece) {
-        if (own)
+    if (&hunk == document_.infoHunk.get()) {
+        if (text.empty())
+            hunk.AppendText({});
+        while (!text.empty()) {
+            const PieceCut cut = NextPiece(text);
+            std::string piece(text.substr(0, cut.keep));
+            if (cut.continued)
+                piece.push_back('\\');
             hunk.AppendText(piece);
-        else
-            hunk.AppendText(piece, document_.texts);
-    };
-    if (text.empty()) {
-        store({});
+            text.remove_prefix(cut.skip);
+        }
         return;
     }
+    if (text.empty()) {
+        hunk.AppendText({}, document_.texts, true);
+        return;
+    }
+    // The check wants the text of some kinds plain: it is looked at here, while it is at hand,
+    // rather than fetched again from all over the outline.
+    const bool plain = hunk.facts().plainText && IsPlainAscii(text);
     while (!text.empty()) {
         const PieceCut cut = NextPiece(text);
-        if (cut.continued) {
-            scratch_.assign(text.substr(0, cut.keep));
-            scratch_.push_back('\\');
-            store(scratch_);
-        } else {
-            store(text.substr(0, cut.keep));
-        }
+        if (cut.continued)
+            hunk.AppendText(text.substr(0, cut.keep), '\\', document_.texts, plain);
+        else
+            hunk.AppendText(text.substr(0, cut.keep), document_.texts, plain);
         text.remove_prefix(cut.skip);
     }
 }
 
 void SourceReader::AddPathEntry(LinkPath& path, std::string_view content)
 {
+    // The titles are kept to be compared once the path is resolved: the root's line is its title
+    // alone, every further line has it after the number and one blank.
+    path.titled = path.titled && options_.noteLinks;
+    if (path.titled) {
+        std::string_view title = content;
+        if (!path.entries.empty()) {
+            const std::size_t blank = content.find(' ');
+            path.titled = blank != std::string_view::npos;
+            title = path.titled ? content.substr(blank + 1) : std::string_view();
+        }
+        if (path.titled) {
+            pathTitles_ += title;
+            pathTitles_ += '\n';
+        }
+    }
     // Only the number before the first blank counts; a text that is no number counts as 0,
     // a number too large for any position leads nowhere.
     const std::string_view token = content.substr(0, content.find(' '));
@@ -379,21 +456,45 @@ void SourceReader::AddPathEntry(LinkPath& path, std::string_view content)
 }
 
 // Every path runs from where PathStart says; an entry that is no valid position, or that
-// reaches a text line, leaves the link without target.
+// reaches a text line, leaves the link without target. Only the numbers lead; the document notes
+// the links without any path line, which lead to the root, and those whose titles, written along
+// a path from the root, are not the titles of the hunks the numbers reached.
 void SourceReader::ResolveLinks()
 {
     for (const LinkPath& path : pendingLinks_) {
         std::size_t first = 1;
         Hunk* at = PathStart(path, first);
+        // A path into the text's own top was written where that top stood: its titles say so.
+        const bool compare = path.titled && first == 1 && !path.entries.empty();
+        std::string_view titles = std::string_view(pathTitles_).substr(path.titles);
+        bool same = !compare || (at && NextTitle(titles) == at->title);
         for (std::size_t i = first; at && i < path.entries.size(); ++i) {
             const long long index = path.entries[i];
             if (index < 0 || static_cast<unsigned long long>(index) >= at->members().size())
                 at = nullptr;
             else
                 at = at->members()[static_cast<std::size_t>(index)].hunk();
+            if (compare && at && same)
+                same = NextTitle(titles) == at->title;
         }
         path.link->target = at;
+        if (!options_.noteLinks)
+            continue;
+        if (path.entries.empty())
+            document_.linkNotes.Put(*path.link, {at, true, {}});
+        else if (at && !same)
+            document_.linkNotes.Put(*path.link, {at, false, WrittenTitles(path)});
     }
+}
+
+std::vector<std::string> SourceReader::WrittenTitles(const LinkPath& path) const
+{
+    std::vector<std::string> written;
+    written.reserve(path.entries.size());
+    std::string_view titles = std::string_view(pathTitles_).substr(path.titles);
+    for (std::size_t i = 0; i < path.entries.size(); ++i)
+        written.emplace_back(NextTitle(titles));
+    return written;
 }
 
 Hunk* SourceReader::PathStart(const LinkPath& path, std::size_t& entry) const
@@ -413,10 +514,11 @@ Hunk* SourceReader::PathStart(const LinkPath& path, std::size_t& entry) const
 
 } // namespace
 
-void ReadDocument(Document& document, LineReader& lines)
+void ReadDocument(Document& document, LineReader& lines, ReadOptions options)
 {
     document.ReplaceRoot(std::make_unique<SubjectHunk>());
-    SourceReader reader(document, lines, static_cast<SubjectHunk&>(*document.root), true);
+    SourceReader reader(document, lines, static_cast<SubjectHunk&>(*document.root), true, nullptr,
+                        options);
     reader.Run();
 }
 
@@ -427,14 +529,18 @@ void ReadInsert(Document& document, SubjectHunk& target, LineReader& lines,
     reader.Run();
 }
 
-void ReadDocumentFile(Document& document, const std::string& path)
+void ReadDocumentFile(Document& document, const std::string& path, ReadOptions options)
 {
-    const FileBytes bytes = ReadWholeFile(path);
+    // Opened and looked at before the outline is replaced; then read piece by piece, only the
+    // lines' text kept, in the document's arena.
+    FileReader file(path);
+    LineReader lines(file);
     try {
-        LineReader lines(bytes.view());
-        ReadDocument(document, lines);
-    } catch (const SourceError& error) {
-        throw SourceError(CannotReadText(path, error.what()));
+        ReadDocument(document, lines, options);
+    } catch (const SourceError&) {
+        // The file failed part way: no half of it is left to be taken for the whole.
+        document.ReplaceRoot(nullptr);
+        throw;
     }
 }
 

@@ -10,10 +10,19 @@ namespace zov {
 class Document;
 class SubjectHunk;
 
+// What a read keeps beside the outline.
+struct ReadOptions
+{
+    // The notes on links whose file gave them no path, or whose path was written for other hunks
+    // than its numbers reach (Document::linkNotes), for the findings of the check. A read whose
+    // outline is only written or shown again needs none of them.
+    bool noteLinks = true;
+};
+
 // Reads a whole source file into the document: a new empty root subject first, then every
 // hunk of the file; the file's last level-0 hunk becomes the root. Link paths are resolved
 // from the root and the info fields derived from the info hunk's key lines at the end.
-void ReadDocument(Document& document, LineReader& lines);
+void ReadDocument(Document& document, LineReader& lines, ReadOptions options = {});
 
 // Reads a source file into an existing container of the document (Insert and Paste): the
 // file's level-0 hunks become its last listed children. Links resolve from the document root,
@@ -24,7 +33,8 @@ void ReadDocument(Document& document, LineReader& lines);
 void ReadInsert(Document& document, SubjectHunk& target, LineReader& lines,
                 const std::vector<std::size_t>* ownTop = nullptr);
 
-// Reads a whole document from a file; throws SourceError when it cannot be opened or read.
-void ReadDocumentFile(Document& document, const std::string& path);
+// Reads a whole document from a file; throws SourceError when it cannot be opened or read. A
+// file that cannot be opened changes nothing; one that fails part way leaves no outline.
+void ReadDocumentFile(Document& document, const std::string& path, ReadOptions options = {});
 
 } // namespace zov

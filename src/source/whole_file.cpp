@@ -6,28 +6,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace zov {
 namespace {
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 [[noreturn]] void Fail(const std::string& path, const std::string& reason)
 {
@@ -56,46 +40,79 @@ std::string CannotReadText(const std::string& path, const std::string& reason)
     return "cannot read '" + path + "': " + reason;
 }
 
-FileBytes ReadWholeFile(const std::string& path, LinkRule links)
+FileReader::FileReader(const std::string& path, LinkRule links) : FileReader(path, links, nullptr)
+{
+}
+
+FileReader::FileReader(const std::string& path, LinkRule links, bool* missing) : path_(path)
 {
     int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     if (links == LinkRule::Refuse)
         flags |= O_NOFOLLOW;
-    Descriptor file(::open(path.c_str(), flags));
-    if (file.get() < 0) {
+    fd_ = ::open(path.c_str(), flags);
+    if (fd_ < 0) {
         const int error = errno;
         if (error == ELOOP && links == LinkRule::Refuse)
             Fail(path, "it is a symbolic link");
+        if (error == ENOENT && missing) {
+            *missing = true;
+            return;
+        }
         FailToOpen(path, std::strerror(error));
     }
-    struct stat status
-    {
-    };
-    if (::fstat(file.get(), &status) != 0)
-        Fail(path, std::strerror(errno));
-    if (S_ISDIR(status.st_mode))
-        Fail(path, "it is a directory");
-    if (!S_ISREG(status.st_mode))
-        Fail(path, "not a regular file");
-    if (status.st_size < 0 || static_cast<unsigned long long>(status.st_size) > PTRDIFF_MAX / 2)
+    try {
+        struct stat status
+        {
+        };
+        if (::fstat(fd_, &status) != 0)
+            Fail(path, std::strerror(errno));
+        if (S_ISDIR(status.st_mode))
+            Fail(path, "it is a directory");
+        if (!S_ISREG(status.st_mode))
+            Fail(path, "not a regular file");
+        expectedSize_ = status.st_size < 0 ? 0 : static_cast<std::uint64_t>(status.st_size);
+    } catch (...) {
+        ::close(fd_);
+        throw;
+    }
+}
+
+FileReader::~FileReader()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::size_t FileReader::Read(char* into, std::size_t room)
+{
+    for (;;) {
+        const ssize_t got = ::read(fd_, into, room);
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR)
+            Fail(path_, std::strerror(errno));
+    }
+}
+
+namespace {
+
+// The rest of an opened file, whole.
+FileBytes ReadRest(FileReader& file)
+{
+    const std::string& path = file.path();
+    if (file.expectedSize() > PTRDIFF_MAX / 2)
         Fail(path, "out of memory");
 
     // The size is only the first guess: a file that grows while it is read is read whole.
-    std::size_t capacity = static_cast<std::size_t>(status.st_size);
+    std::size_t capacity = static_cast<std::size_t>(file.expectedSize());
     std::unique_ptr<char[]> data = Allocate(path, capacity);
     std::size_t size = 0;
     for (;;) {
         if (size == capacity) {
             // Read one byte past the expected end to see whether the file grew.
             char probe = 0;
-            const ssize_t got = ::read(file.get(), &probe, 1);
-            if (got == 0)
+            if (file.Read(&probe, 1) == 0)
                 break;
-            if (got < 0) {
-                if (errno == EINTR)
-                    continue;
-                Fail(path, std::strerror(errno));
-            }
             if (capacity > PTRDIFF_MAX / 4)
                 Fail(path, "out of memory");
             const std::size_t grown = capacity < 65536 ? 65536 : capacity * 2;
@@ -106,17 +123,29 @@ FileBytes ReadWholeFile(const std::string& path, LinkRule links)
             data[size++] = probe;
             continue;
         }
-        const ssize_t got = ::read(file.get(), data.get() + size, capacity - size);
+        const std::size_t got = file.Read(data.get() + size, capacity - size);
         if (got == 0)
             break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            Fail(path, std::strerror(errno));
-        }
-        size += static_cast<std::size_t>(got);
+        size += got;
     }
     return FileBytes(std::move(data), size);
+}
+
+} // namespace
+
+FileBytes ReadWholeFile(const std::string& path, LinkRule links)
+{
+    FileReader file(path, links);
+    return ReadRest(file);
+}
+
+std::optional<FileBytes> ReadWholeFileIfThere(const std::string& path, LinkRule links)
+{
+    bool missing = false;
+    FileReader file(path, links, &missing);
+    if (missing)
+        return std::nullopt;
+    return ReadRest(file);
 }
 
 } // namespace zov

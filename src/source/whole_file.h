@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,12 +42,44 @@ enum class LinkRule : std::uint8_t
     Refuse  // a symbolic link is refused (files of the editor's own, which nobody links to)
 };
 
+// A file opened for reading as ReadWholeFile opens it, read from the front piece by piece (a
+// document, whose lines need not all be in memory at once).
+class FileReader
+{
+public:
+    // Opens the file and looks at it; throws SourceError as ReadWholeFile does.
+    explicit FileReader(const std::string& path, LinkRule links = LinkRule::Follow);
+    ~FileReader();
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    // Reads up to `room` bytes into `into`; 0 at the end of the file. Throws SourceError:
+    // "cannot read 'PATH': REASON" with the system's reason.
+    std::size_t Read(char* into, std::size_t room);
+    // The size of the file when it was opened: where its end is expected.
+    std::uint64_t expectedSize() const { return expectedSize_; }
+    const std::string& path() const { return path_; }
+
+private:
+    friend std::optional<FileBytes> ReadWholeFileIfThere(const std::string& path, LinkRule links);
+    // With `missing`, a path under which there is no file sets it instead of throwing.
+    FileReader(const std::string& path, LinkRule links, bool* missing);
+
+    std::string path_;
+    int fd_ = -1;
+    std::uint64_t expectedSize_ = 0;
+};
+
 // Reads the whole file. It is opened without waiting (a FIFO without a writer never blocks) and
 // refused unless it is a regular file. Throws SourceError: "cannot open 'PATH': REASON" with the
 // system's reason when it cannot be opened, otherwise "cannot read 'PATH': REASON" with the
 // system's reason, "it is a directory", "not a regular file", "it is a symbolic link"
 // (LinkRule::Refuse) or "out of memory".
 FileBytes ReadWholeFile(const std::string& path, LinkRule links = LinkRule::Follow);
+// The same, but nothing when there is no file under the path (a symbolic link that leads nowhere
+// included, when links are followed).
+std::optional<FileBytes> ReadWholeFileIfThere(const std::string& path,
+                                              LinkRule links = LinkRule::Follow);
 
 // The message of a file that cannot be read.
 std::string CannotReadText(const std::string& path, const std::string& reason);

@@ -2,6 +2,8 @@
 
 // The command numbers of the menus and the accelerator table.
 
+#include "editing/kind_faces.h"
+
 namespace zov::ui {
 
 enum Command : int
@@ -22,17 +24,18 @@ enum Command : int
     kRenameHunk = 501,
     kMove = 502,
     kPromote = 503,
-    kAddSubject = 201,
-    kAddComment = 202,
-    kAddCredit = 203,
-    kAddHint = 204,
-    kAddGifa = 205,
-    kAddBlank = 206,
-    kAddHyperPng = 207,
-    kAddLink = 208,
-    kAddOverlay = 209,
-    kAddSound = 211,
-    kAddText = 212,
+    // The Add commands are numbered in the rows of their kinds (editing/kind_faces.h).
+    kAddSubject = FaceOf(HunkKind::Subject).command,
+    kAddComment = FaceOf(HunkKind::Comment).command,
+    kAddCredit = FaceOf(HunkKind::Credit).command,
+    kAddHint = FaceOf(HunkKind::Hint).command,
+    kAddGifa = FaceOf(HunkKind::Gifa).command,
+    kAddBlank = FaceOf(HunkKind::Blank).command,
+    kAddHyperPng = FaceOf(HunkKind::HyperPng).command,
+    kAddLink = FaceOf(HunkKind::Link).command,
+    kAddOverlay = FaceOf(HunkKind::Overlay).command,
+    kAddSound = FaceOf(HunkKind::Sound).command,
+    kAddText = FaceOf(HunkKind::Text).command,
     kCascade = 24337,
     kTile = 24336,
     kArrangeIcons = 24335,
@@ -52,6 +55,17 @@ enum Command : int
     kOutline = 602,
     kProblems = 603,
     kFind = 604,
+    // The keys in effect, and the guide.
+    kStandardKeys = 710,
+    kAuthorsGuide = 711,
+    // The reader's preview and the web page.
+    kReadAsReader = 750,
+    kPublish = 751,
+    kStatistics = 780,
+    // Spelling: the Tools submenu, the languages installed, the misspelt words in Problems.
+    kSpelling = 770,
+    kSpellingLanguage = 771,
+    kMisspeltWords = 772,
 };
 
 // Something that may handle a command: the focused control's window first, then the frame.

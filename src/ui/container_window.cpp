@@ -4,6 +4,7 @@
 #include "editing/create.h"
 #include "editing/delete.h"
 #include "editing/insert.h"
+#include "editing/kind_faces.h"
 #include "editing/move.h"
 #include "editing/promote.h"
 #include "editing/rename.h"
@@ -71,6 +72,9 @@ bool ContainerWindow::HandleCommand(int command)
     EditContext context = Context();
     HunkKind kind;
     if (AddCommandKind(command, kind)) {
+        // Add Overlay in a HyperPNG's window alone.
+        if (const auto inside = FaceOf(kind).onlyInside; inside && *inside != hunk()->kind())
+            return false;
         AddToShownContainer(context, kind);
         return true;
     }

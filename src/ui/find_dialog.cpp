@@ -1,5 +1,6 @@
 #include "ui/find_dialog.h"
 
+#include "editing/kind_faces.h"
 #include "model/document.h"
 #include "model/hunk.h"
 #include "ui/dialogs/latin1_entry.h"
@@ -21,22 +22,6 @@
 
 namespace zov::ui {
 namespace {
-
-struct KindChoice
-{
-    const char* text;
-    HunkKind kind;
-};
-
-// The kinds of the outline, as the Add menu names them.
-constexpr KindChoice kKinds[] = {
-    {"Subject", HunkKind::Subject},   {"Comment", HunkKind::Comment},
-    {"Credit", HunkKind::Credit},     {"Hint", HunkKind::Hint},
-    {"GIFa", HunkKind::Gifa},         {"Blank", HunkKind::Blank},
-    {"HyperPNG", HunkKind::HyperPng}, {"Link", HunkKind::Link},
-    {"Overlay", HunkKind::Overlay},   {"Sound", HunkKind::Sound},
-    {"Text", HunkKind::Text},
-};
 
 QString HitText(const FindHit& hit)
 {
@@ -73,8 +58,10 @@ FindDialog::FindDialog(MainWindow& frame)
     kind_->setObjectName(QStringLiteral("findKind"));
     kind_->setAccessibleName(QStringLiteral("Kind"));
     kind_->addItem(QStringLiteral("Any kind"), -1);
-    for (const KindChoice& choice : kKinds)
-        kind_->addItem(QString::fromLatin1(choice.text), static_cast<int>(choice.kind));
+    // The kinds that the user adds, as the Add menu lists them.
+    for (const KindFace& face : kKindFaces)
+        if (!face.findLabel.empty())
+            kind_->addItem(ToQt(face.findLabel), static_cast<int>(face.kind));
     matchCase_->setObjectName(QStringLiteral("matchCase"));
     find_->setObjectName(QStringLiteral("findButton"));
     find_->setDefault(true);

@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
 #include <QToolButton>
 
@@ -63,8 +65,8 @@ void FrameStatusBar::Update()
         path_->setText(ShownPath(document.fileName));
     const bool unsaved = frame_.commands().HoldsUnsavedChanges();
     modified_->setText(unsaved ? QStringLiteral("Modified") : QString());
-    // Nothing claims a save that the outline has changed since.
-    if (unsaved)
+    // Nothing claims a save that the outline has changed since; other news stays its while.
+    if (unsaved && currentMessage() == savedMessage_)
         clearMessage();
 }
 
@@ -88,7 +90,29 @@ void FrameStatusBar::ProblemsDockVisible(bool visible)
 
 void FrameStatusBar::ShowSaved(const std::string& path)
 {
-    showMessage(QStringLiteral("Saved ") + ShownPath(path), kSavedShownMs);
+    savedMessage_ = QStringLiteral("Saved ") + ShownPath(path);
+    showMessage(savedMessage_, kSavedShownMs);
+}
+
+void FrameStatusBar::ShowTip(QMdiSubWindow& window, const QString& tip)
+{
+    if (!tip_) {
+        tip_ = new QLabel(this);
+        tip_->setObjectName(QStringLiteral("tip"));
+        tip_->setTextFormat(Qt::PlainText);
+        tip_->setContentsMargins(0, 0, 24, 0); // apart from the path beside it
+        insertWidget(0, tip_);
+        connect(frame_.mdiArea(), &QMdiArea::subWindowActivated, this,
+                &FrameStatusBar::FollowActiveWindow);
+    }
+    tip_->setText(tip);
+    tipWindow_ = &window;
+    FollowActiveWindow(frame_.mdiArea()->currentSubWindow());
+}
+
+void FrameStatusBar::FollowActiveWindow(QMdiSubWindow* active)
+{
+    tip_->setVisible(tipWindow_ && active == tipWindow_);
 }
 
 void FrameStatusBar::CountProblems()
@@ -100,7 +124,7 @@ void FrameStatusBar::CountProblems()
     }
     std::size_t findings = 0;
     try {
-        findings = CollectFindings(*document.root).size();
+        ForEachFinding(document, [&findings](const Finding&) { ++findings; });
     } catch (const std::exception& failure) {
         Fatal(failure.what());
     }

@@ -3,7 +3,9 @@
 #include "editing/media_files.h"
 #include "image/gif_picture.h"
 #include "model/media_hunks.h"
+#include "ui/busy_pointer.h"
 #include "ui/button_strip.h"
+#include "ui/gif_image.h"
 #include "ui/main_window.h"
 
 #include <QMdiArea>
@@ -12,43 +14,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include <cstring>
-
 namespace zov::ui {
 namespace {
-
-// The hourglass while it lives.
-class BusyPointer
-{
-public:
-    explicit BusyPointer(Platform& platform) : platform_(platform)
-    {
-        platform_.SetPointer(Pointer::Hourglass);
-    }
-    ~BusyPointer() { platform_.SetPointer(Pointer::Arrow); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    Platform& platform_;
-};
-
-QImage ToImage(const GifPicture& picture)
-{
-    QImage image(picture.width, picture.height, QImage::Format_Indexed8);
-    if (image.isNull())
-        return image;
-    QList<QRgb> colours;
-    colours.reserve(static_cast<qsizetype>(picture.colours.size()));
-    for (const GifColour& colour : picture.colours)
-        colours.push_back(qRgb(colour.red, colour.green, colour.blue));
-    image.setColorTable(colours);
-    const auto width = static_cast<std::size_t>(picture.width);
-    for (int row = 0; row < picture.height; ++row)
-        std::memcpy(image.scanLine(row),
-                    picture.indices.data() + width * static_cast<std::size_t>(row), width);
-    return image;
-}
 
 PixelSize PixelSizeOf(QSize size)
 {
@@ -122,7 +89,7 @@ void GifaWindow::LoadPicture()
         BusyPointer busy(platform);
         decoded = DecodeGifFile(StoredFilePath(shown->pictureFile));
         if (decoded.status == GifStatus::Ok)
-            picture_ = ToImage(decoded.picture);
+            picture_ = GifImage(decoded.picture);
     }
     if (decoded.status != GifStatus::Ok) {
         platform.MessageBox(Owner::Of(this), std::string(GifStatusMessage(decoded.status)), "Error",

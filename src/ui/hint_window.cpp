@@ -1,8 +1,10 @@
 #include "ui/hint_window.h"
 
 #include "editing/hint_listing.h"
+#include "editing/tips.h"
 #include "model/document.h"
 #include "model/hint_hunk.h"
+#include "ui/edit_spelling.h"
 #include "ui/hint_text_edit.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"
@@ -32,6 +34,7 @@ HintWindow::HintWindow(HintHunk& hint, MainWindow& frame)
       listing_(std::make_unique<HintListing>(hint, frame.document(), frame))
 {
     SetUpWindowText(*text_, ToQt(hint.title));
+    AttachSpelling(*text_, LineForm::HintText, frame.spelling());
     // A tab is no plain text, so the hint's text never needs one: Tab goes to the list.
     text_->setTabChangesFocus(true);
     text_->setPlainText(ToQt(listing_->initialText()));
@@ -85,6 +88,14 @@ bool HintWindow::EditedSinceLoad() const
 void HintWindow::EditsSaved()
 {
     text_->document()->setModified(false);
+}
+
+bool HintWindow::UnstoredHintText(std::string& text) const
+{
+    if (!hint() || listing_->Ended() || !EditedSinceLoad())
+        return false;
+    text = FromQt(text_->RawText());
+    return true;
 }
 
 bool HintWindow::ReferencesMatch() const
@@ -213,6 +224,7 @@ void HintWindow::showEvent(QShowEvent* event)
     if (!sub || activationWatched_)
         return;
     activationWatched_ = true;
+    frame().GiveTipOnce(kHintWindowTipKey, kHintWindowTip, *sub);
     // The area gives an activated window's focus back to the control that had it last: here the
     // text takes it, whenever the window does.
     connect(sub, &QMdiSubWindow::windowStateChanged, this,

@@ -39,6 +39,7 @@ public:
     void Reload() override;
     bool EditedSinceLoad() const override;
     void EditsSaved() override;
+    bool UnstoredHintText(std::string& text) const override;
     // When the reference lines do not match the listed hunks, the user is warned; Yes stores the
     // text and the listed hunks that no reference line placed leave the hint.
     bool MayStoreEdits() override;

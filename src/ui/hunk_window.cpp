@@ -2,6 +2,7 @@
 
 #include "editing/create.h"
 #include "editing/insert.h"
+#include "editing/kind_faces.h"
 #include "editing/links_here.h"
 #include "editing/media_files.h"
 #include "editing/rename.h"
@@ -92,40 +93,11 @@ bool HunkWindowBase::BrowseForNamedFile(ButtonStrip& strip)
 
 bool AddCommandKind(int command, HunkKind& kind)
 {
-    switch (command) {
-    case kAddSubject:
-        kind = HunkKind::Subject;
-        return true;
-    case kAddComment:
-        kind = HunkKind::Comment;
-        return true;
-    case kAddCredit:
-        kind = HunkKind::Credit;
-        return true;
-    case kAddHint:
-        kind = HunkKind::Hint;
-        return true;
-    case kAddGifa:
-        kind = HunkKind::Gifa;
-        return true;
-    case kAddBlank:
-        kind = HunkKind::Blank;
-        return true;
-    case kAddHyperPng:
-        kind = HunkKind::HyperPng;
-        return true;
-    case kAddLink:
-        kind = HunkKind::Link;
-        return true;
-    case kAddSound:
-        kind = HunkKind::Sound;
-        return true;
-    case kAddText:
-        kind = HunkKind::Text;
-        return true;
-    default:
+    const KindFace* face = FaceOfCommand(command);
+    if (!face)
         return false;
-    }
+    kind = face->kind;
+    return true;
 }
 
 bool HunkWindowBase::HandleCommand(int command)
@@ -135,6 +107,9 @@ bool HunkWindowBase::HandleCommand(int command)
     EditContext context = Context();
     HunkKind kind;
     if (AddCommandKind(command, kind)) {
+        // Only a container's window adds what only it takes.
+        if (FaceOf(kind).onlyInside)
+            return false;
         AddBesideShown(context, kind);
         return true;
     }
@@ -147,6 +122,9 @@ bool HunkWindowBase::HandleCommand(int command)
         return true;
     case kWhatLinksHere:
         WhatLinksHere(context);
+        return true;
+    case kAuthorsGuide:
+        frame_.ShowGuide(hunk_->kind());
         return true;
     default:
         return false;

@@ -48,8 +48,9 @@ public:
     {
     }
 
-    // The base commands: Add (but Add Overlay) and Insert into the shown hunk's parent, after
-    // which this window closes; Rename of the shown hunk; What Links Here.
+    // The base commands: Add (but of the kinds that only a container's window adds) and Insert
+    // into the shown hunk's parent, after which this window closes; Rename of the shown hunk;
+    // What Links Here; the guide at the page of the shown hunk's kind.
     bool HandleCommand(int command) override;
     QSize sizeHint() const override { return {440, 300}; }
 
@@ -78,8 +79,8 @@ private:
     QPointer<QMdiSubWindow> cameFrom_;
 };
 
-// The kind that an Add command creates: 201 to 208, 211 and 212. Add Overlay (209) is the
-// HyperPNG window's alone and not among them.
+// The kind that an Add command creates, as its row among the kinds says (201 to 209, 211 and
+// 212). A kind that only one container's window adds (an overlay: a HyperPNG's) says so there too.
 bool AddCommandKind(int command, HunkKind& kind);
 
 // The window's widget of a core window reference, or null.

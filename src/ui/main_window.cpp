@@ -1,17 +1,26 @@
 #include "ui/main_window.h"
 
 #include "editing/app_settings.h"
+#include "editing/key_settings.h"
+#include "editing/kind_faces.h"
 #include "editing/recent_files.h"
+#include "editing/tips.h"
 #include "model/document.h"
 #include "model/hunk.h"
 #include "ui/display_font.h"
 #include "ui/fatal.h"
 #include "ui/find_dialog.h"
 #include "ui/frame_status_bar.h"
+#include "ui/guide_window.h"
 #include "ui/hunk_window.h"
+#include "ui/kind_icon.h"
 #include "ui/latin1.h"
 #include "ui/outline_dock.h"
 #include "ui/problems_dock.h"
+#include "ui/publish_dialog.h"
+#include "ui/reader_dock.h"
+#include "ui/spelling.h"
+#include "ui/statistics_dock.h"
 #include "ui/undo_actions.h"
 #include "ui/window_factory.h"
 
@@ -19,20 +28,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
+#include <type_traits>
 
 // The icons live in this static library: their resource must be registered by hand.
 static void RegisterIcons()
@@ -43,107 +55,34 @@ static void RegisterIcons()
 namespace zov::ui {
 namespace {
 
-struct MenuItem
-{
-    int command; // 0: a separator
-    const char* text;
-    const char* key;
-};
-
-struct Popup
-{
-    const char* title;
-    std::vector<MenuItem> items;
-};
-
-// Find's key, which a text edit keeps: it has no use for it.
-const QKeySequence& FindKey()
-{
-    static const QKeySequence key(QStringLiteral("Ctrl+F"));
-    return key;
-}
-
 bool IsTextEdit(const QWidget* widget)
 {
     return qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
            qobject_cast<const QLineEdit*>(widget);
 }
 
-// The menu bar. The window list follows the last item of "&Window", which stays at position 3;
-// Compile, Output Name and 88a Header have their own popup after it, then come the tools, and
-// Help is last.
-const std::vector<Popup>& MenuBar()
+// The rows of the "&Add" popup: the kinds with an Add command, in the order of their table.
+std::vector<CommandRow> AddRows()
 {
-    static const std::vector<Popup> popups = {
-        {"&File",
-         {{kNew, "&New", nullptr},
-          {kOpen, "&Open...", nullptr},
-          {kSave, "&Save", nullptr},
-          {kSaveAs, "Save &as...", nullptr},
-          {kRenameFile, "&Rename", nullptr},
-          {0, nullptr, nullptr},
-          {kInsert, "&Insert...", nullptr},
-          {0, nullptr, nullptr},
-          {kErrorCheck, "&Error Check", nullptr},
-          {kInfoHunk, "I&nfo Hunk...", nullptr},
-          {0, nullptr, nullptr},
-          {kExit, "E&xit", nullptr}}},
-        {"&Edit",
-         {{kCut, "Cu&t\tCtrl+X", "Ctrl+X"},
-          {kCopy, "&Copy\tCtrl+C", "Ctrl+C"},
-          {kPaste, "&Paste\tCtrl+V", "Ctrl+V"},
-          {kDelete, "&Delete\tDel", nullptr},
-          {0, nullptr, nullptr},
-          {kRenameHunk, "&Rename...", nullptr},
-          {kMove, "&Move...", nullptr},
-          {kPromote, "Prom&ote", nullptr},
-          {0, nullptr, nullptr},
-          {kUndo, "&Undo\tCtrl+Z", "Ctrl+Z"},
-          {kRedo, "&Redo\tCtrl+Shift+Z", "Ctrl+Shift+Z"}}},
-        {"&Add",
-         {{kAddSubject, "&Subject...\tCtrl+S", "Ctrl+S"},
-          {kAddComment, "C&omment...\tCtrl+O", "Ctrl+O"},
-          {kAddCredit, "C&redit...\tCtrl+R", "Ctrl+R"},
-          {kAddHint, "Hi&nt...\tCtrl+N", "Ctrl+N"},
-          {kAddGifa, "&GIFa...\tCtrl+G", "Ctrl+G"},
-          {0, nullptr, nullptr},
-          {kAddBlank, "&Blank...\tCtrl+B", "Ctrl+B"},
-          {kAddHyperPng, "H&yperPNG...\tCtrl+Y", "Ctrl+Y"},
-          {kAddLink, "&Link...\tCtrl+L", "Ctrl+L"},
-          {kAddOverlay, "Ov&erlay...\tCtrl+E", "Ctrl+E"},
-          {kAddSound, "Soun&d...\tCtrl+D", "Ctrl+D"},
-          {kAddText, "&Text...\tCtrl+T", "Ctrl+T"}}},
-        {"&Window",
-         {{kCascade, "&Cascade", nullptr},
-          {kTile, "&Tile", nullptr},
-          {kArrangeIcons, "Arrange &Icons", nullptr},
-          {kCloseAll, "Close &All", nullptr},
-          {0, nullptr, nullptr},
-          {kShowRoot, "Show &Root", nullptr},
-          {0, nullptr, nullptr},
-          {kAutoCascade, "A&uto Cascade", nullptr},
-          {kSetFont, "Set &Font...", nullptr}}},
-        {"&Compile",
-         {{kCompile, "&Compile\tF9", "F9"},
-          {0, nullptr, nullptr},
-          {kOutputName, "&Output Name...", nullptr},
-          {kHeaderName, "88a &Header...", nullptr}}},
-        {"&Tools",
-         {{kWhatLinksHere, "What &Links Here", nullptr},
-          {kOutline, "&Outline\tF6", "F6"},
-          {kProblems, "&Problems\tF8", "F8"},
-          {kFind, "&Find...\tCtrl+F", "Ctrl+F"}}},
-        {"&Help", {{kVersion, "&Version...", nullptr}}},
-    };
-    return popups;
+    std::vector<CommandRow> rows;
+    for (const KindFace& face : kKindFaces) {
+        if (face.command == 0)
+            continue;
+        if (face.startsGroup)
+            rows.push_back({});
+        rows.push_back(
+            {face.command, face.menuText, face.key, {}, KeyUse::Shortcut, face.standardKey});
+    }
+    return rows;
 }
 
 } // namespace
 
 MainWindow::MainWindow(Document& document, Platform& platform, Settings& settings)
     : document_(document), platform_(platform), settings_(settings),
-      commands_(document, platform, settings, *this), mdi_(new QMdiArea(this)),
-      changed_(new QTimer(this)), status_(new FrameStatusBar(*this)), undo_(document)
+      commands_(document, platform, settings, *this), changed_(new QTimer(this)),
+      status_(new FrameStatusBar(*this)), spelling_(new Spelling(platform, settings, this)),
+      undo_(document), mdi_(new QMdiArea(this))
 {
     RegisterIcons();
     setObjectName(QStringLiteral("TComp"));
@@ -151,8 +90,9 @@ MainWindow::MainWindow(Document& document, Platform& platform, Settings& setting
     setWindowIcon(QIcon(QStringLiteral(":/icons/A_COMPILER_ICON.png")));
     mdi_->setObjectName(QStringLiteral("mdiClient"));
     mdi_->setAccessibleName(QStringLiteral("Hunk windows"));
-    setCentralWidget(mdi_);
+    setCentralWidget(mdi_.get());
     setStatusBar(status_);
+    keys_ = ReadStandardKeys(settings_) ? KeySet::Standard : KeySet::Classic;
     BuildMenus();
 
     // The settings, read once before any hunk window exists.
@@ -160,6 +100,7 @@ MainWindow::MainWindow(Document& document, Platform& platform, Settings& setting
     fontRecord_ = ReadDisplayFont(settings_);
     displayFont_ = MakeDisplayFont(fontRecord_);
     action(kAutoCascade)->setChecked(autoCascade_);
+    action(kMisspeltWords)->setChecked(spelling_->inProblems());
     changed_->setSingleShot(true);
     changed_->setInterval(0);
     connect(changed_, &QTimer::timeout, this, &MainWindow::OutlineChanged);
@@ -170,52 +111,213 @@ MainWindow::MainWindow(Document& document, Platform& platform, Settings& setting
     QApplication::instance()->installEventFilter(this);
 }
 
+// What the frame owns goes by itself, in the order of its members (see main_window.h).
 MainWindow::~MainWindow()
 {
     closing_ = true;
-    // The tools go first: they follow the hunk windows, which go next.
-    delete findDialog_;
-    delete problemsDock_;
-    delete outlineDock_;
-    // The hunk windows go while the frame is whole: the handler of each one's destruction reads
-    // the frame, which QWidget's teardown of the children would outlive. The area takes every
-    // window along, those closed but not deleted yet too.
-    delete takeCentralWidget();
+    // The hunk windows that go with the frame may still store their text: the actions no longer
+    // follow the stack.
     undo_.changed = nullptr;
+}
+
+template <class Tool, class Made>
+void MainWindow::ShowTool(std::unique_ptr<Tool>& tool, Qt::DockWidgetArea area, Made made)
+{
+    if (!tool) {
+        tool = std::make_unique<Tool>(*this);
+        if constexpr (std::is_base_of_v<QDockWidget, Tool>)
+            addDockWidget(area, tool.get());
+        connect(this, &MainWindow::OutlineChanged, tool.get(), &Tool::OutlineChanged);
+        made(*tool);
+    }
+    tool->Raise();
+}
+
+// The menu bar. The window list follows the last item of "&Window", which stays at position 3;
+// Compile, Output Name and 88a Header have their own popup after it, then come the tools, and
+// Help is last.
+std::vector<CommandPopup> MainWindow::MakeCommandTable()
+{
+    return {
+        {"&File",
+         {{kNew, "&New", {}, [this] { commands_.New(); }, KeyUse::Shortcut, "Ctrl+N"},
+          {kOpen, "&Open...", {}, [this] { commands_.Open(); }, KeyUse::Shortcut, "Ctrl+O"},
+          {kSave, "&Save", {}, [this] { commands_.Save(); }, KeyUse::Shortcut, "Ctrl+S"},
+          {kSaveAs, "Save &as...", {}, [this] { commands_.SaveAs(); }},
+          {kRenameFile, "&Rename", {}, [this] { commands_.RenameFile(); }},
+          {},
+          {kInsert, "&Insert..."},
+          {},
+          {kErrorCheck, "&Error Check", {}, [this] { commands_.ErrorCheck(); }},
+          {kInfoHunk, "I&nfo Hunk...", {}, [this] { commands_.InfoHunk(); }},
+          {},
+          {kExit, "E&xit", {}, [this] { close(); }}}},
+        {"&Edit",
+         {{kCut, "Cu&t", "Ctrl+X"},
+          {kCopy, "&Copy", "Ctrl+C"},
+          {kPaste, "&Paste", "Ctrl+V"},
+          // The list windows take Del themselves: a text edit needs it.
+          {kDelete, "&Delete", "Del", {}, KeyUse::Shown},
+          {},
+          {kRenameHunk, "&Rename..."},
+          {kMove, "&Move..."},
+          {kPromote, "Prom&ote"},
+          {},
+          {kUndo, "&Undo", "Ctrl+Z", [this] { Undo(); }},
+          {kRedo, "&Redo", "Ctrl+Shift+Z", [this] { Redo(); }}}},
+        {"&Add", AddRows()},
+        {"&Window",
+         {{kCascade, "&Cascade", {}, [this] { mdi_->cascadeSubWindows(); }},
+          {kTile, "&Tile", {}, [this] { mdi_->tileSubWindows(); }},
+          {kArrangeIcons, "Arrange &Icons", {}, [this] { ArrangeIcons(); }},
+          {kCloseAll, "Close &All", {}, [this] { CloseAllHunkWindows(); }},
+          {},
+          {kShowRoot, "Show &Root", {}, [this] { commands_.ShowRoot(); }},
+          {},
+          {kAutoCascade, "A&uto Cascade", {}, [this] { ToggleAutoCascade(); }},
+          {kSetFont, "Set &Font...", {}, [this] { SetFont(); }}}},
+        {"&Compile",
+         {{kCompile, "&Compile", "F9", [] {}}, // performs no action
+          {},
+          {kOutputName, "&Output Name...", {}, [this] { commands_.OutputName(); }},
+          {kHeaderName, "88a &Header...", {}, [this] { commands_.HeaderName(); }}}},
+        {"&Tools",
+         {{kWhatLinksHere, "What &Links Here"},
+          {kOutline, "&Outline", "F6", [this] { ShowTool(outlineDock_, Qt::LeftDockWidgetArea); }},
+          {kProblems, "&Problems", "F8",
+           [this] {
+               ShowTool(problemsDock_, Qt::BottomDockWidgetArea, [this](ProblemsDock& dock) {
+                   connect(&dock, &QDockWidget::visibilityChanged, status_,
+                           &FrameStatusBar::ProblemsDockVisible);
+               });
+           }},
+          {kFind, "&Find...", "Ctrl+F", [this] { ShowTool(findDialog_, Qt::NoDockWidgetArea); }},
+          {},
+          {kReadAsReader, "&Read as Reader", "F5",
+           [this] { ShowTool(readerDock_, Qt::RightDockWidgetArea); }},
+          {kPublish, "&Publish as Web Page...", {}, [this] { PublishAsWebPage(*this); }},
+          {},
+          {kStatistics,
+           "&Statistics",
+           {},
+           [this] { ShowTool(statisticsDock_, Qt::RightDockWidgetArea); }},
+          Submenu(
+              kSpelling, "Sp&elling",
+              {Submenu(kSpellingLanguage, "&Language"),
+               {kMisspeltWords, "Show &Misspelt Words", {}, [this] { ToggleMisspeltWords(); }}}),
+          {},
+          {kStandardKeys, "Standard &Keys", {}, [this] { ToggleStandardKeys(); }}}},
+        {"&Help",
+         {{kAuthorsGuide, "&Author's Guide", "F1", [this] { ShowGuide(std::nullopt); }},
+          {kVersion, "&Version...", {}, [this] { commands_.Version(); }}}},
+    };
 }
 
 void MainWindow::BuildMenus()
 {
+    menus_ = MakeCommandTable();
     menuBar()->setObjectName(QStringLiteral("MENU_1"));
     // One bar for every popup, "&Help" last: the arrow keys go from popup to popup and a screen
     // reader finds them all.
     int position = 0;
-    for (const Popup& popup : MenuBar()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(popup.title));
+    for (const CommandPopup& popup : menus_) {
+        QMenu* menu = menuBar()->addMenu(ToQt(popup.title));
         menu->setObjectName(QStringLiteral("menu%1").arg(position++));
-        for (const MenuItem& item : popup.items) {
-            if (item.command == 0) {
-                menu->addSeparator();
-                continue;
-            }
-            QAction* action = menu->addAction(QString::fromLatin1(item.text));
-            action->setObjectName(QStringLiteral("action%1").arg(item.command));
-            if (item.key) {
-                action->setShortcut(QKeySequence(QString::fromLatin1(item.key)));
-                accelerators_.push_back(action->shortcut());
-            }
-            const int command = item.command;
-            connect(action, &QAction::triggered, this, [this, command] { Dispatch(command); });
-            actions_[command] = action;
-        }
-        if (popup.title == std::string_view("&Window"))
+        AddMenuRows(menu, popup.rows);
+        if (popup.title == "&Window")
             windowMenu_ = menu;
-        else if (popup.title == std::string_view("&File"))
+        else if (popup.title == "&File")
             fileMenu_ = menu;
     }
+    ApplyKeys();
     action(kAutoCascade)->setCheckable(true);
+    action(kMisspeltWords)->setCheckable(true);
+    action(kStandardKeys)->setCheckable(true);
+    action(kStandardKeys)->setChecked(keys_ == KeySet::Standard);
     connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::FillWindowMenu);
     connect(fileMenu_, &QMenu::aboutToShow, this, &MainWindow::FillRecentFiles);
+    QMenu* languages = QMenu::menuInAction(action(kSpellingLanguage));
+    connect(languages, &QMenu::aboutToShow, this,
+            [this, languages] { FillLanguageMenu(*languages, *spelling_); });
+}
+
+// One action per row, named "action<number>"; a submenu's action is its menu's.
+void MainWindow::AddMenuRows(QMenu* menu, const std::vector<CommandRow>& rows)
+{
+    for (const CommandRow& row : rows) {
+        if (row.command == 0) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = nullptr;
+        if (row.submenu) {
+            QMenu* submenu = menu->addMenu(QString());
+            action = submenu->menuAction();
+            AddMenuRows(submenu, row.rows);
+        } else {
+            action = menu->addAction(QString());
+            const int command = row.command;
+            connect(action, &QAction::triggered, this, [this, command] { Dispatch(command); });
+        }
+        action->setObjectName(QStringLiteral("action%1").arg(row.command));
+        actions_[row.command] = action;
+    }
+}
+
+void MainWindow::ApplyKeys()
+{
+    accelerators_.clear();
+    for (const CommandPopup& popup : menus_) {
+        ForEachCommandRow(popup.rows, [this](const CommandRow& row) {
+            QAction* shown = action(row.command);
+            if (!shown)
+                return;
+            shown->setText(MenuText(row, keys_));
+            QKeySequence key;
+            if (const std::string_view inEffect = KeyIn(row, keys_);
+                !inEffect.empty() && row.keyUse == KeyUse::Shortcut) {
+                key = QKeySequence(ToQt(inEffect));
+                accelerators_.push_back(key);
+            }
+            shown->setShortcut(key);
+        });
+    }
+    // Undo and Redo name their steps beside the key.
+    if (undoActions_)
+        undoActions_->Show();
+}
+
+std::string_view MainWindow::KeyOf(int command) const
+{
+    std::string_view key;
+    for (const CommandPopup& popup : menus_)
+        ForEachCommandRow(popup.rows, [&](const CommandRow& row) {
+            if (row.command == command && key.empty())
+                key = KeyIn(row, keys_);
+        });
+    return key;
+}
+
+void MainWindow::ToggleStandardKeys()
+{
+    keys_ = keys_ == KeySet::Standard ? KeySet::Classic : KeySet::Standard;
+    WriteStandardKeys(settings_, keys_ == KeySet::Standard);
+    ApplyKeys();
+    action(kStandardKeys)->setChecked(keys_ == KeySet::Standard);
+    if (guide_)
+        guide_->KeysChanged();
+}
+
+void MainWindow::ShowGuide(std::optional<HunkKind> kind)
+{
+    ShowTool(guide_, Qt::NoDockWidgetArea);
+    guide_->ShowPage(kind);
+}
+
+void MainWindow::GiveTipOnce(std::string_view key, std::string_view tip, QMdiSubWindow& window)
+{
+    if (zov::GiveTipOnce(settings_, key))
+        status_->ShowTip(window, ToQt(tip));
 }
 
 QAction* MainWindow::action(int command) const
@@ -310,116 +412,16 @@ void MainWindow::NoteOutlineChanged()
 
 bool MainWindow::HandleCommand(int command)
 {
-    switch (command) {
-    case kNew:
-        commands_.New();
-        return true;
-    case kOpen:
-        commands_.Open();
-        return true;
-    case kSave:
-        commands_.Save();
-        return true;
-    case kSaveAs:
-        commands_.SaveAs();
-        return true;
-    case kRenameFile:
-        commands_.RenameFile();
-        return true;
-    case kShowRoot:
-        commands_.ShowRoot();
-        return true;
-    case kErrorCheck:
-        commands_.ErrorCheck();
-        return true;
-    case kInfoHunk:
-        commands_.InfoHunk();
-        return true;
-    case kOutputName:
-        commands_.OutputName();
-        return true;
-    case kHeaderName:
-        commands_.HeaderName();
-        return true;
-    case kVersion:
-        commands_.Version();
-        return true;
-    case kCompile:
-        return true; // performs no action
-    case kAutoCascade:
-        ToggleAutoCascade();
-        return true;
-    case kSetFont:
-        SetFont();
-        return true;
-    case kCascade:
-        mdi_->cascadeSubWindows();
-        return true;
-    case kTile:
-        mdi_->tileSubWindows();
-        return true;
-    case kArrangeIcons:
-        ArrangeIcons();
-        return true;
-    case kCloseAll:
-        CloseAllHunkWindows();
-        return true;
-    case kExit:
-        close();
-        return true;
-    case kOutline:
-        ShowOutline();
-        return true;
-    case kProblems:
-        ShowProblems();
-        return true;
-    case kFind:
-        ShowFind();
-        return true;
-    case kUndo:
-        Undo();
-        return true;
-    case kRedo:
-        Redo();
-        return true;
-    default:
+    const CommandRow* found = nullptr;
+    for (const CommandPopup& popup : menus_)
+        ForEachCommandRow(popup.rows, [&](const CommandRow& row) {
+            if (!found && row.command == command)
+                found = &row;
+        });
+    if (!found || !found->run)
         return false;
-    }
-}
-
-void MainWindow::ShowOutline()
-{
-    if (!outlineDock_) {
-        outlineDock_ = new OutlineDock(*this);
-        addDockWidget(Qt::LeftDockWidgetArea, outlineDock_);
-        connect(this, &MainWindow::OutlineChanged, outlineDock_, &OutlineDock::OutlineChanged);
-    }
-    outlineDock_->show();
-    outlineDock_->raise();
-    outlineDock_->tree()->setFocus();
-}
-
-void MainWindow::ShowProblems()
-{
-    if (!problemsDock_) {
-        problemsDock_ = new ProblemsDock(*this);
-        addDockWidget(Qt::BottomDockWidgetArea, problemsDock_);
-        connect(this, &MainWindow::OutlineChanged, problemsDock_, &ProblemsDock::OutlineChanged);
-        connect(problemsDock_, &QDockWidget::visibilityChanged, status_,
-                &FrameStatusBar::ProblemsDockVisible);
-    }
-    problemsDock_->show();
-    problemsDock_->raise();
-    problemsDock_->list()->setFocus();
-}
-
-void MainWindow::ShowFind()
-{
-    if (!findDialog_) {
-        findDialog_ = new FindDialog(*this);
-        connect(this, &MainWindow::OutlineChanged, findDialog_, &FindDialog::OutlineChanged);
-    }
-    findDialog_->Raise();
+    found->run();
+    return true;
 }
 
 void MainWindow::Record(std::unique_ptr<Step> step)
@@ -476,8 +478,8 @@ void MainWindow::AddHunkWindow(HunkWindowBase* window)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(ToQt(hunk.ClassName()));
     sub->setWindowTitle(ToQt(hunk.title));
-    if (hunk.facts().hasIcon)
-        sub->setWindowIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(sub->objectName())));
+    if (const QString icon = IconResource(hunk); !icon.isEmpty())
+        sub->setWindowIcon(QIcon(icon));
     connect(sub, &QObject::destroyed, this, [this] {
         if (autoCascade_ && !closing_)
             mdi_->cascadeSubWindows();
@@ -519,6 +521,19 @@ void MainWindow::ShowOops()
     platform_.MessageBox(Owner::Frame(), "Oops", "Oops", Buttons::Ok, Icon::None);
 }
 
+void MainWindow::ShowRecoveryProblem(const std::string& reason)
+{
+    if (!recoveryProblem_) {
+        if (reason.empty())
+            return;
+        recoveryProblem_ = new QLabel(this);
+        recoveryProblem_->setObjectName(QStringLiteral("recoveryProblem"));
+        statusBar()->addPermanentWidget(recoveryProblem_);
+    }
+    recoveryProblem_->setText(QStringLiteral("No recovery copy: ") + ToQt(reason));
+    recoveryProblem_->setVisible(!reason.empty());
+}
+
 std::vector<HunkWindow*> MainWindow::HunkWindows()
 {
     std::vector<HunkWindow*> windows;
@@ -547,6 +562,15 @@ void MainWindow::ToggleAutoCascade()
     autoCascade_ = !autoCascade_;
     WriteAutoCascade(settings_, autoCascade_);
     action(kAutoCascade)->setChecked(autoCascade_);
+}
+
+// The problems list shows the misspelt words, or no longer; turned on, it is shown.
+void MainWindow::ToggleMisspeltWords()
+{
+    spelling_->SetInProblems(!spelling_->inProblems());
+    action(kMisspeltWords)->setChecked(spelling_->inProblems());
+    if (spelling_->inProblems())
+        HandleCommand(kProblems);
 }
 
 void MainWindow::SetFont()
@@ -586,8 +610,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
         if (widget && widget->window() == this) {
-            // Find's key stays with a text edit, where it does nothing.
-            if (pressed == FindKey() && IsTextEdit(widget)) {
+            // Find's key stays with a text edit, where it does nothing: it has no use for it.
+            if (pressed == action(kFind)->shortcut() && IsTextEdit(widget)) {
                 event->accept();
                 return true;
             }

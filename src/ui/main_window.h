@@ -5,6 +5,7 @@
 #include "editing/platform.h"
 #include "editing/undo_stack.h"
 #include "ui/command_ids.h"
+#include "ui/command_table.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -12,9 +13,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 class QAction;
+class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QTimer;
 
@@ -26,14 +31,19 @@ namespace zov::ui {
 
 class FindDialog;
 class FrameStatusBar;
+class GuideWindow;
 class HunkWindowBase;
 class OutlineDock;
 class ProblemsDock;
 class UndoActions;
+class ReaderDock;
+class Spelling;
+class StatisticsDock;
 
-// The frame: an MDI area with one child window per opened hunk, the menus, the accelerators and
-// the document-level commands. Every command is one QAction named "action<number>"; it goes to
-// the window of the focused control first, then to the frame.
+// The frame: an MDI area with one child window per opened hunk, the menus, the accelerators, the
+// document-level commands and the tools. Every command is one row of the command table and one
+// QAction named "action<number>"; it goes to the window of the focused control first, then to
+// the frame.
 class MainWindow : public QMainWindow, public Frame, public CommandTarget
 {
     Q_OBJECT
@@ -58,8 +68,13 @@ public:
     void Dispatch(int command);
     bool HandleCommand(int command) override;
 
-    QMdiArea* mdiArea() const { return mdi_; }
+    QMdiArea* mdiArea() const { return mdi_.get(); }
     QAction* action(int command) const;
+    // The popups of the menu bar and their commands, as the actions were made from them.
+    const std::vector<CommandPopup>& commandTable() const { return menus_; }
+    // The keys in effect (Tools, Standard Keys), and a command's key among them; empty: none.
+    KeySet keySet() const { return keys_; }
+    std::string_view KeyOf(int command) const;
     const QFont& displayFont() const { return displayFont_; }
     Document& document() const { return document_; }
     Platform& platform() const { return platform_; }
@@ -83,11 +98,26 @@ public:
     // The steps of the changes made to the outline now open.
     UndoStack& undoStack() { return undo_; }
 
+    // "No recovery copy: REASON" at the foot of the frame while `reason` is not empty.
+    void ShowRecoveryProblem(const std::string& reason);
+    QLabel* recoveryProblem() const { return recoveryProblem_; }
+
     // The tools; null until first shown.
-    OutlineDock* outlineDock() const { return outlineDock_; }
-    ProblemsDock* problemsDock() const { return problemsDock_; }
-    FindDialog* findDialog() const { return findDialog_; }
+    OutlineDock* outlineDock() const { return outlineDock_.get(); }
+    ProblemsDock* problemsDock() const { return problemsDock_.get(); }
+    FindDialog* findDialog() const { return findDialog_.get(); }
+    StatisticsDock* statisticsDock() const { return statisticsDock_.get(); }
+    GuideWindow* guide() const { return guide_.get(); }
+    ReaderDock* readerDock() const { return readerDock_.get(); }
     FrameStatusBar* status() const { return status_; }
+    // The spelling of every text edit and of the problems list.
+    Spelling& spelling() const { return *spelling_; }
+
+    // The Author's Guide in front, at the page of the kind, or at its contents for none.
+    void ShowGuide(std::optional<HunkKind> kind);
+    // The tip in the status bar while the window is the active one, if the user has never been
+    // given the tip under `key`.
+    void GiveTipOnce(std::string_view key, std::string_view tip, QMdiSubWindow& window);
 
 signals:
     // After every command, every store of a window's edits and every change a window's button
@@ -100,18 +130,33 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::vector<CommandPopup> MakeCommandTable();
     void BuildMenus();
+    void AddMenuRows(QMenu* menu, const std::vector<CommandRow>& rows);
+    // Gives every action its key in effect from the table: its shortcut, and the key after its
+    // text.
+    void ApplyKeys();
     // To the focused control's window and its parents first, then to the frame; true when handled.
     bool Offer(int command);
     void FillWindowMenu();
     void FillRecentFiles();
     void AddHunkWindow(HunkWindowBase* window);
     void ToggleAutoCascade();
+    void ToggleMisspeltWords();
+    // The other set of keys, at once in the menus and on the actions, and kept.
+    void ToggleStandardKeys();
     void SetFont();
     void ArrangeIcons();
-    void ShowOutline();
-    void ShowProblems();
-    void ShowFind();
+    // Shows one of the tools beside the hunk windows: a dock in `area`, or a window of its own
+    // (Qt::NoDockWidgetArea). Made on first use and owned by `tool` from then on, it follows
+    // every change of the outline; `made` wires whatever else it needs, once, before the tool
+    // is first shown. A tool is made from the frame, and has OutlineChanged and Raise.
+    template <class Tool, class Made>
+    void ShowTool(std::unique_ptr<Tool>& tool, Qt::DockWidgetArea area, Made made);
+    template <class Tool> void ShowTool(std::unique_ptr<Tool>& tool, Qt::DockWidgetArea area)
+    {
+        ShowTool(tool, area, [](Tool&) {});
+    }
     void Undo();
     void Redo();
     // A new outline has none of the old one's steps; true when the stack started over.
@@ -123,7 +168,8 @@ private:
     Platform& platform_;
     Settings& settings_;
     DocumentCommands commands_;
-    QMdiArea* mdi_;
+    std::vector<CommandPopup> menus_;
+    KeySet keys_ = KeySet::Classic;
     QMenu* windowMenu_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     std::map<int, QAction*> actions_;
@@ -135,13 +181,25 @@ private:
     QFont displayFont_;
     bool closing_ = false;
     WindowMaker windowMaker_;
+    // Qt's children, deleted after every member: these four, the menus and their actions.
     QTimer* changed_;
-    OutlineDock* outlineDock_ = nullptr;
-    ProblemsDock* problemsDock_ = nullptr;
-    FindDialog* findDialog_ = nullptr;
     FrameStatusBar* status_;
+    Spelling* spelling_;
+    QLabel* recoveryProblem_ = nullptr; // in the status bar; null until there is a problem
+    // What the frame owns itself goes in the reverse order of these lines, before Qt's children
+    // and while every member above is whole: first the tools, which follow the hunk windows;
+    // then the MDI area with the hunk windows, whose destruction the frame hears of; last the
+    // undo stack, whose steps keep hunks that have no windows by then. The handlers that the
+    // frame's closing would disturb look at `closing_` first.
     UndoStack undo_;
     std::unique_ptr<UndoActions> undoActions_; // goes before the stack
+    std::unique_ptr<QMdiArea> mdi_;
+    std::unique_ptr<OutlineDock> outlineDock_;
+    std::unique_ptr<ProblemsDock> problemsDock_;
+    std::unique_ptr<FindDialog> findDialog_;
+    std::unique_ptr<StatisticsDock> statisticsDock_;
+    std::unique_ptr<GuideWindow> guide_;
+    std::unique_ptr<ReaderDock> readerDock_;
 };
 
 } // namespace zov::ui

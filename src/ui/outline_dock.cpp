@@ -1,11 +1,13 @@
 #include "ui/outline_dock.h"
 
+#include "editing/kind_faces.h"
 #include "editing/links_here.h"
 #include "model/document.h"
 #include "model/hint_hunk.h"
 #include "model/text_ops.h"
 #include "ui/fatal.h"
 #include "ui/hunk_window.h"
+#include "ui/kind_icon.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"
 
@@ -406,12 +408,12 @@ bool OutlineModel::hasChildren(const QModelIndex& parent) const
 const QIcon& OutlineModel::IconOf(const Hunk& hunk) const
 {
     static const QIcon none;
-    if (!hunk.facts().hasIcon)
+    if (!FaceOf(hunk.kind()).icon)
         return none;
     const std::string name = hunk.ClassName();
     auto found = icons_.find(name);
     if (found == icons_.end())
-        found = icons_.emplace(name, QIcon(QStringLiteral(":/icons/%1.png").arg(ToQt(name)))).first;
+        found = icons_.emplace(name, QIcon(IconResource(hunk))).first;
     return found->second;
 }
 
@@ -455,6 +457,13 @@ OutlineDock::OutlineDock(MainWindow& frame)
             CatchUp();
     });
     connect(frame.mdiArea(), &QMdiArea::subWindowActivated, this, &OutlineDock::SelectRowOf);
+}
+
+void OutlineDock::Raise()
+{
+    show();
+    raise();
+    tree_->setFocus();
 }
 
 void OutlineDock::OutlineChanged()

@@ -96,6 +96,8 @@ public:
     QTreeView* tree() const { return tree_; }
     OutlineModel* model() const { return model_; }
 
+    // Shows the dock in front, the keyboard in the tree.
+    void Raise();
     // The outline may have changed.
     void OutlineChanged();
     // Selects the row of the hunk that the window shows, when there is one.

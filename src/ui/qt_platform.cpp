@@ -14,6 +14,7 @@
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace zov::ui {
 
@@ -35,6 +36,19 @@ QWidget* QtPlatform::Parent(Owner owner) const
 Button QtPlatform::MessageBox(Owner owner, const std::string& text, const std::string& caption,
                               Buttons buttons, Icon icon)
 {
+    return ShowBox(owner, text, caption, buttons, icon, std::nullopt);
+}
+
+Button QtPlatform::MessageBoxWithDefault(Owner owner, const std::string& text,
+                                         const std::string& caption, Buttons buttons, Icon icon,
+                                         Button defaultButton)
+{
+    return ShowBox(owner, text, caption, buttons, icon, defaultButton);
+}
+
+Button QtPlatform::ShowBox(Owner owner, const std::string& text, const std::string& caption,
+                           Buttons buttons, Icon icon, std::optional<Button> defaultButton)
+{
     QMessageBox box(Parent(owner));
     box.setWindowTitle(ToQt(caption));
     box.setText(ToQt(text));
@@ -51,6 +65,16 @@ Button QtPlatform::MessageBox(Owner owner, const std::string& text, const std::s
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    }
+    if (defaultButton) {
+        const QMessageBox::StandardButton standard =
+            *defaultButton == Button::Yes      ? QMessageBox::Yes
+            : *defaultButton == Button::No     ? QMessageBox::No
+            : *defaultButton == Button::Cancel ? QMessageBox::Cancel
+                                               : QMessageBox::Ok;
+        // Naming a button that the box does not have leaves the plain default.
+        if (auto* button = qobject_cast<QPushButton*>(box.button(standard)))
+            box.setDefaultButton(button);
     }
     switch (box.exec()) {
     case QMessageBox::Yes:

@@ -19,6 +19,8 @@ public:
 
     Button MessageBox(Owner owner, const std::string& text, const std::string& caption,
                       Buttons buttons, Icon icon) override;
+    Button MessageBoxWithDefault(Owner owner, const std::string& text, const std::string& caption,
+                                 Buttons buttons, Icon icon, Button defaultButton) override;
     InputAnswer Input(Owner owner, const InputRequest& request) override;
     HunkAnswer ChooseHunk(Owner owner, const HunkRequest& request) override;
     std::uint16_t EditInfo(Owner owner, InfoTexts& texts) override;
@@ -32,6 +34,8 @@ public:
 
 private:
     QWidget* Parent(Owner owner) const;
+    Button ShowBox(Owner owner, const std::string& text, const std::string& caption,
+                   Buttons buttons, Icon icon, std::optional<Button> defaultButton);
     std::optional<std::string> FileName(Owner owner, const FileRequest& request, bool save);
 
     QWidget* frame_ = nullptr;

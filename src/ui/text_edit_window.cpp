@@ -5,6 +5,7 @@
 #include "model/document.h"
 #include "model/hunk.h"
 #include "ui/dialogs/latin1_entry.h"
+#include "ui/edit_spelling.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"
 
@@ -24,6 +25,7 @@ TextEditWindow::TextEditWindow(Hunk& hunk, MainWindow& frame, Latin1TextEdit* ed
 {
     edit_->setParent(this);
     SetUpWindowText(*edit_, ToQt(hunk.title));
+    AttachSpelling(*edit_, LineForm::Text, frame.spelling());
     setFocusProxy(edit_);
     Load();
 }

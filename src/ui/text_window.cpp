@@ -5,6 +5,7 @@
 #include "model/text_hunk.h"
 #include "ui/dialogs/dialog_units.h"
 #include "ui/dialogs/latin1_entry.h"
+#include "ui/edit_spelling.h"
 #include "ui/main_window.h"
 
 #include <QCheckBox>
@@ -27,6 +28,7 @@ TextWindow::TextWindow(TextHunk& text, MainWindow& frame, Latin1TextEdit* wrappe
     for (Latin1TextEdit* edit : {wrapped_, unwrapped_}) {
         edit->setParent(this);
         SetUpWindowText(*edit, accessibleName(), edit == wrapped_);
+        AttachSpelling(*edit, LineForm::Text, frame.spelling());
     }
     unwrapped_->setObjectName(QStringLiteral("unwrappedText"));
     (text.wordWrapped ? unwrapped_ : wrapped_)->hide();

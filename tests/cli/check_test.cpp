@@ -1,5 +1,7 @@
 #include "app/zovsrc/commands.h"
 
+#include "support/files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -111,8 +113,9 @@ TEST_F(Check, RulesAndTheirOrder)
         {"a text hunk with a tab", "[SUBJ] R\n  [TEXT] t\n    0 0\n    `a\tb\n",
          "F:2: TEXT \"t\": " + kTextChars + "\n", ""},
         {"placeholder kinds are never empty",
-         "[SUBJ] R\n  [GIFA] g\n    \n  [SOUN] s\n    \n  [BLAN] -\n  [LINK] l\n  [OVER] o\n", "",
-         ""},
+         "[SUBJ] R\n  [GIFA] g\n    \n  [SOUN] s\n    \n  [BLAN] -\n  [LINK] l\n    R\n  [OVER] "
+         "o\n",
+         "", ""},
         {"the info hunk is not checked", "[SUBJ] R\n  [BLAN] -\n[INFO] \n  `author=caf\xe9\n", "",
          ""},
     };
@@ -124,6 +127,22 @@ TEST_F(Check, RulesAndTheirOrder)
         const std::string all = c.allFindings.empty() ? c.findings : c.allFindings;
         EXPECT_EQ(Run(c.input, true), std::make_pair(clean ? 0 : 1, all + final));
     }
+}
+
+TEST_F(Check, LinksThatLeadNowhereOrToOtherHunks)
+{
+    // The same file with one text line inserted by hand above the links' targets.
+    const fs::path data = fs::path(ZOV_TEST_DATA_DIR) / "links";
+    const std::string aimed = test::Slurp(data / "aimed.95a");
+    const std::string inserted = test::Slurp(data / "line_inserted.95a");
+    EXPECT_EQ(Run(aimed, true), std::make_pair(0, kPassed));
+    EXPECT_EQ(Run(inserted, true),
+              std::make_pair(1, "F:9: LINK \"See the mat\": the link leads nowhere.\n"
+                                "F:13: LINK \"See the pot\": written to reach \"Quest / Where is "
+                                "the key? / Pot\", reaches \"Quest / Where is the key? / Mat\".\n" +
+                                    kFailed));
+    // The check that stops at the first failing hunk knows no link rules.
+    EXPECT_EQ(Run(inserted, false), std::make_pair(0, kPassed));
 }
 
 TEST_F(Check, UnreadableFilesAndBadArguments)

@@ -125,6 +125,22 @@ TEST_F(Zovsrc, TreeShowsTheOutlineAndTheInfoFields)
               "author-note: \n");
 }
 
+// The outline is printed through a buffer of its own: titles longer than it and the widest hot
+// spots come out whole.
+TEST_F(Zovsrc, TreePrintsLongTitlesAndWideHotSpotsWhole)
+{
+    const std::string title(100000, 't');
+    const fs::path file = Put("long.95a", "[SUBJ] " + title +
+                                              "\n  >> [BLAN] b [(-32768, -32768), (-32768, -32768)]"
+                                              "\n  [LINK] l\n    " +
+                                              title + "\n");
+    const Outcome run = RunHere({"tree", file.string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.substr(0, run.out.find("author: ")),
+              "SUBJ: " + title + "\n  >> BLAN: b [(-32768, -32768), (-32768, -32768)]\n" +
+                  "  LINK: l -> " + title + "\n");
+}
+
 TEST_F(Zovsrc, BadArgumentsAndUnreadableFilesGiveOneLineAndStatusTwo)
 {
     const fs::path file = Put("a.95a", "[SUBJ] R\n");

@@ -2,9 +2,15 @@
 
 #include "editing/clipboard.h"
 #include "editing/insert.h"
+#include "fakes/disk.h"
+#include "fakes/memory.h"
 #include "support/files.h"
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace zov {
@@ -163,6 +169,103 @@ TEST_F(Clipboard, InsertReadsAFileIntoTheContainer)
         << Asked()[1];
     EXPECT_EQ(Outline(), before);
     EXPECT_NE(inside.window(), nullptr);
+}
+
+// The clipboard is the editor's own file: a link, a FIFO or a folder under its name is neither
+// followed nor waited on nor written, and each command says why; the outline and whatever stands
+// there stay as they were. Insert follows a link to the file the user chose, but never waits.
+TEST_F(Clipboard, WhatStandsUnderTheClipboardsNameIsNeverFollowedOrWaitedOn)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> setUp;
+        const char* copyReason;
+        const char* pasteReason;
+    };
+    const Case cases[] = {
+        {"a FIFO", [] { ASSERT_EQ(::mkfifo(kHunkClipboard, 0600), 0); }, "not a regular file",
+         "not a regular file"},
+        {"a link to a document",
+         [] {
+             Put("document.95a", "[SUBJ] Mine\n");
+             fs::create_symlink("document.95a", kHunkClipboard);
+         },
+         "it is a symbolic link", "it is a symbolic link"},
+        {"a link that leads nowhere", [] { fs::create_symlink("nowhere", kHunkClipboard); },
+         "it is a symbolic link", "it is a symbolic link"},
+        {"a folder",
+         [] {
+             fs::create_directory(kHunkClipboard);
+             Put(fs::path(kHunkClipboard) / "x", "");
+         },
+         "Is a directory", "it is a directory"},
+    };
+    const std::string clipboard = (folder_ / kHunkClipboard).string();
+    SubjectHunk& other = Container({1});
+    const std::string outline = Outline();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(kHunkClipboard);
+        fs::remove("document.95a");
+        c.setUp();
+        const std::string before = test::Picture(folder_);
+        platform_.log.clear();
+        document_.modified = false;
+        EXPECT_EQ(Copy(From(*document_.root, 0)), CopyResult::Failed);
+        Paste(From(other));
+        EXPECT_EQ(Asked(),
+                  (std::vector<std::string>{"box Copy: cannot write '" + clipboard +
+                                                "': " + c.copyReason + " (window) [stop]",
+                                            "box Paste: cannot read '" + clipboard +
+                                                "': " + c.pasteReason + " (window) [stop]"}));
+        EXPECT_EQ(Outline(), outline);
+        EXPECT_FALSE(document_.modified);
+        EXPECT_EQ(test::Picture(folder_), before);
+    }
+
+    ASSERT_EQ(::mkfifo("fifo.95a", 0600), 0);
+    platform_.fileNames = {"fifo.95a"};
+    platform_.log.clear();
+    InsertIntoShownContainer(From(other));
+    EXPECT_EQ(Asked().back(), "box Insert: cannot read '" + (folder_ / "fifo.95a").string() +
+                                  "': not a regular file (window) [stop]");
+    EXPECT_EQ(Outline(), outline);
+}
+
+// Running out of memory half-way through a paste or an insert: the command's message, and
+// nothing of what was read stays in the outline.
+TEST_F(Clipboard, OutOfMemoryWhileReadingLeavesTheOutlineAsItWas)
+{
+    if (test::kUnderAddressSanitizer)
+        GTEST_SKIP() << "AddressSanitizer needs more address space than the cap leaves";
+    test::WriteBigSource(kHunkClipboard, 32);
+    fs::copy_file(kHunkClipboard, "big.95a");
+    SubjectHunk& other = Container({1});
+    WindowOf(other);
+    const std::string outline = Outline();
+    for (const char* command : {"Paste", "Insert"}) {
+        SCOPED_TRACE(command);
+        const std::string path =
+            (folder_ / (command == std::string("Paste") ? kHunkClipboard : "big.95a")).string();
+        EXPECT_EXIT(
+            {
+                platform_.fileNames = {"big.95a"};
+                if (!test::LimitAddressSpace(48))
+                    std::exit(4);
+                if (command == std::string("Paste"))
+                    Paste(From(other));
+                else
+                    InsertIntoShownContainer(From(other));
+                const bool untouched =
+                    Outline() == outline && !document_.modified && WindowOf(other).entries.empty();
+                std::fprintf(stderr, "%s\n", Asked().back().c_str());
+                std::exit(untouched ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0),
+            "box " + std::string(command) + ": cannot read '" + path +
+                "': out of memory \\(window\\) \\[stop\\]");
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "editing/app_settings.h"
 #include "editing/document_commands.h"
+#include "editing/problems.h"
+#include "editing/publish_page.h"
 #include "fakes/fake_windows.h"
 #include "fakes/scripted_platform.h"
 #include "model/document.h"
@@ -78,7 +80,10 @@ TEST_F(Commands, OpenReplacesTheOutlineAndReadsTheNamesFromTheSettings)
 {
     settings_.values["88a_Header"] = "/h/HEADER.ZOV";
     settings_.values["QUEST.95A_Output"] = "/o/QUEST.ZOV";
-    const std::string file = Put("QUEST.95A", "[SUBJ] Opened\n  [COMM] c\n    `t\n");
+    // Its link was written for another hunk than its numbers reach: the notes of the read
+    // come along with the outline.
+    const std::string file = Put("QUEST.95A", "[SUBJ] Opened\n  [COMM] c\n    `t\n"
+                                              "  [LINK] l\n    Opened\n    0 Moved\n");
     document_.modified = true;
     platform_.fileNames.push_back(file);
     commands_.Open();
@@ -88,6 +93,10 @@ TEST_F(Commands, OpenReplacesTheOutlineAndReadsTheNamesFromTheSettings)
     EXPECT_EQ(document_.headerName, "/h/HEADER.ZOV");
     EXPECT_EQ(document_.outputName, "/o/QUEST.ZOV");
     EXPECT_EQ(frame_.log, (std::vector<std::string>{"create Opened"}));
+    const std::vector<Finding> findings = CollectFindings(document_);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(FindingText(findings[0]),
+              "LINK \"l\": written to reach \"Opened / Moved\", reaches \"Opened / c\".");
     const FileRequest& asked = platform_.fileRequests.back();
     EXPECT_EQ(asked.defaultExtension, "95a");
     EXPECT_TRUE(asked.mustExist);
@@ -259,6 +268,22 @@ TEST_F(Commands, OutputNameAndHeaderAreKeptInTheSettings)
     platform_.fileNames.push_back(std::nullopt);
     commands_.HeaderName();
     EXPECT_EQ(document_.headerName, "/h/H.ZOV");
+}
+
+TEST(PublishPage, ThePagesNameStandsBesideTheSourceFile)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/me/quest.95a", "/home/me/quest.html"},
+        {"/home/me.v2/quest", "/home/me.v2/quest.html"}, // a dot in a folder is no extension
+        {"C:\\ZOV.OLD\\QUEST", "C:\\ZOV.OLD\\QUEST.html"},
+        {"quest.tar.95a", "quest.tar.html"},
+        {"", "Untitled.html"},
+    };
+    for (const auto& [source, page] : cases) {
+        Document document;
+        document.fileName = source;
+        EXPECT_EQ(DefaultPageName(document), page) << source;
+    }
 }
 
 TEST_F(Commands, TheQuestionBeforeClosing)

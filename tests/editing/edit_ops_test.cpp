@@ -4,6 +4,7 @@
 #include "editing/create.h"
 #include "editing/delete.h"
 #include "editing/insert.h"
+#include "editing/kind_faces.h"
 #include "editing/move.h"
 #include "editing/promote.h"
 #include "model/hunks.h"
@@ -19,6 +20,17 @@ using test::Typed;
 class EditOps : public test::EditFixture
 {
 };
+
+// A kind that an outline holds is one the user adds (and finds): the document-level kinds alone
+// have no Add command.
+TEST(KindFaces, EveryKindOfTheOutlineHasAnAddCommand)
+{
+    for (std::size_t k = 0; k < kKindCount; ++k) {
+        const auto kind = static_cast<HunkKind>(k);
+        SCOPED_TRACE(FactsOf(kind).name);
+        EXPECT_EQ(FaceOf(kind).command != 0, MakeHunk(kind) != nullptr);
+    }
+}
 
 // Every kind that the title dialog creates: its texts, then the hunk at the end of the
 // container with its window open.

@@ -22,6 +22,18 @@ std::vector<std::string> Describe(const Members& members)
     return out;
 }
 
+std::vector<std::string> Describe(const std::vector<UnstoredMember>& members)
+{
+    std::vector<std::string> out;
+    for (const UnstoredMember& member : members) {
+        if (member.hunk)
+            out.push_back((member.startsHint ? ">> HUNK " : "HUNK ") + member.hunk->title);
+        else
+            out.push_back("| " + member.text);
+    }
+    return out;
+}
+
 void AddTitled(Hunk& hint, const char* title, bool startsHint = false)
 {
     auto hunk = std::make_unique<CommentHunk>();
@@ -129,6 +141,10 @@ TEST(HintText, StoringFollowsTheReferenceLines)
         rootEntries = {DisplayLine(hint)};
         HintListing listing(hint, document, host);
         EXPECT_EQ(listing.initialText(), ">> old text\nHUNK\nHUNK\n");
+        // What the recovery copy takes without storing is what storing gives.
+        EXPECT_EQ(Describe(MembersOnStore(hint, c.text)), c.members);
+        EXPECT_EQ(Describe(hint.members()),
+                  (std::vector<std::string>{"| >> old text", "HUNK A", "HUNK B"}));
         listing.Store(c.text);
         EXPECT_EQ(Describe(hint.members()), c.members);
         // The parent's window shows the kind code the members give, "NEST" or "HINT".

@@ -4,6 +4,7 @@
 #include "editing/delete.h"
 #include "editing/insert.h"
 #include "editing/links_here.h"
+#include "editing/problems.h"
 #include "model/text_ops.h"
 #include "support/files.h"
 
@@ -138,6 +139,9 @@ TEST_F(LinkSafety, DeleteAndCutAskFirstWhenLinksWouldLoseTheirTarget)
             Cut(context);
         EXPECT_EQ(Asked(),
                   c.question ? std::vector<std::string>{c.question} : std::vector<std::string>());
+        // Enter must never destroy.
+        EXPECT_EQ(platform_.defaultButtons,
+                  c.question ? std::vector<Button>{Button::No} : std::vector<Button>());
         const bool goes = c.answer != Button::No;
         EXPECT_EQ(document_.modified, goes);
         EXPECT_EQ(fs::exists(kHunkClipboard), goes && c.command == Command::Cut);
@@ -200,6 +204,9 @@ TEST_F(LinkSafety, PastedLinksInsideTheCopyPointInsideTheCopy)
         EXPECT_EQ(hunk_cast<LinkHunk>(pasted.members()[2].hunk())->target, &garden);
     }
     EXPECT_EQ(Link({0, 0, 1}).target, &door); // the original is untouched
+    // The titles written for the cellar's own door are those of the original: no finding.
+    for (const Finding& finding : CollectFindings(document_))
+        EXPECT_NE(finding.hunk->kind(), HunkKind::Link) << FindingText(finding);
 
     // A clipboard without the comment line is read as before: every path from the root.
     const std::string text = Slurp(kHunkClipboard);

@@ -1,5 +1,6 @@
 // Edit Link, Change Target and Browse, as the link, overlay and media windows run them.
 
+#include "editing/hot_spot_edit.h"
 #include "editing/link_edit.h"
 #include "editing/media_files.h"
 #include "editing/overlay_target.h"
@@ -107,6 +108,104 @@ TEST(ChangeTarget, TextsOfTheTargetPoint)
     overlay.targetY = -30;
     EXPECT_EQ(TargetPointText(overlay), "(12,-30)");
     EXPECT_EQ(ChangedTargetPointText(overlay), "(12, -30)");
+}
+
+// The target a drag gives, and that it is stored and undone as Change Target's is.
+TEST(ChangeTarget, ADraggedTargetIsStoredAsChangeTargetStoresIt)
+{
+    struct Case
+    {
+        const char* name;
+        int dx, dy, width, height;
+        std::int16_t x, y;
+    };
+    const Case cases[] = {
+        {"within the picture", 5, -10, 200, 100, 17, 20},
+        {"the corner stays on the picture", 500, -500, 200, 100, 199, 0},
+        {"no picture: only the 16-bit range", 40000, -40000, 0, 0, 32767, -32768},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OverlayHunk overlay;
+        overlay.targetX = 12;
+        overlay.targetY = 30;
+        EXPECT_EQ(DraggedTarget(overlay, c.dx, c.dy, c.width, c.height), std::pair(c.x, c.y));
+    }
+
+    // The same values and the same step as Change Target with 5 and 7.
+    Document dragged, typed;
+    OverlayHunk byDrag, byDialog;
+    UndoStack dragSteps{dragged}, typedSteps{typed};
+    EXPECT_TRUE(MoveTarget(byDrag, 5, 7, dragged, dragSteps));
+    ScriptedPlatform platform;
+    platform.inputs = {Entered("5"), Entered("7")};
+    ASSERT_TRUE(ChangeTarget(byDialog, typed, platform, typedSteps));
+    EXPECT_EQ(std::pair(byDrag.targetX, byDrag.targetY),
+              std::pair(byDialog.targetX, byDialog.targetY));
+    EXPECT_TRUE(dragged.modified);
+    ASSERT_EQ(dragSteps.index(), 1u);
+    EXPECT_EQ(dragSteps.ToUndo()->Text(), "Move Target");
+    ASSERT_TRUE(dragSteps.Undo());
+    EXPECT_EQ(byDrag.targetX, 0);
+    EXPECT_EQ(byDrag.targetY, 0);
+    ASSERT_TRUE(dragSteps.Redo());
+    EXPECT_EQ(byDrag.targetX, 5);
+    // Dropped where it was: nothing changes.
+    dragged.modified = false;
+    EXPECT_FALSE(MoveTarget(byDrag, 5, 7, dragged, dragSteps));
+    EXPECT_FALSE(dragged.modified);
+    EXPECT_EQ(dragSteps.count(), 1u);
+}
+
+TEST(HotSpotDrag, TheCornersAreOrderedAndKeptInsideThePicture)
+{
+    struct Case
+    {
+        const char* name;
+        int fromX, fromY, toX, toY, width, height;
+        std::optional<HotSpot> spot;
+    };
+    const Case cases[] = {
+        {"top left first", 10, 20, 110, 70, 200, 100, HotSpot{10, 20, 110, 70}},
+        {"bottom right first", 110, 70, 10, 20, 200, 100, HotSpot{10, 20, 110, 70}},
+        {"the other diagonal", 110, 20, 10, 70, 200, 100, HotSpot{10, 20, 110, 70}},
+        {"past the edges", -30, -5, 250, 120, 200, 100, HotSpot{0, 0, 200, 100}},
+        {"a wide picture ends at 32767", 32000, 0, 50000, 10, 60000, 10,
+         HotSpot{32000, 0, 32767, 10}},
+        {"along an edge", -30, 10, -5, 90, 200, 100, std::nullopt},
+        {"a line", 10, 20, 10, 70, 200, 100, std::nullopt},
+        {"beside the picture", 250, 10, 300, 90, 200, 100, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DraggedHotSpot(c.fromX, c.fromY, c.toX, c.toY, c.width, c.height), c.spot);
+    }
+}
+
+TEST(HotSpotDrag, SettingTheHotSpotIsOneStep)
+{
+    Document document;
+    document.ReplaceRoot(std::make_unique<SubjectHunk>());
+    auto& picture =
+        static_cast<HyperPngHunk&>(document.root->AppendMember(MakeHunk(HunkKind::HyperPng)));
+    Hunk& door = picture.AppendMember(std::make_unique<CommentHunk>());
+    door.title = "Door";
+    UndoStack steps{document};
+    const HotSpot spot{10, 20, 110, 70};
+    EXPECT_TRUE(SetHotSpot(door, spot, document, steps));
+    EXPECT_EQ(door.hotSpot, spot);
+    EXPECT_TRUE(document.modified);
+    ASSERT_EQ(steps.index(), 1u);
+    EXPECT_EQ(steps.ToUndo()->Text(), "Hot Spot");
+    ASSERT_TRUE(steps.Undo());
+    EXPECT_TRUE(door.hotSpot.IsZero());
+    ASSERT_TRUE(steps.Redo());
+    EXPECT_EQ(door.hotSpot, spot);
+
+    document.modified = false;
+    EXPECT_FALSE(SetHotSpot(door, spot, document, steps));
+    EXPECT_FALSE(document.modified);
+    EXPECT_EQ(steps.count(), 1u);
 }
 
 class EditLink : public ::testing::Test

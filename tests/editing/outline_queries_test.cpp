@@ -113,7 +113,7 @@ TEST_F(OutlineQueries, LinksIntoAHunkOrItsSubtree)
 TEST_F(OutlineQueries, FindingsOfEveryHunk)
 {
     std::vector<std::string> texts;
-    for (const Finding& finding : CollectFindings(*document_.root))
+    for (const Finding& finding : CollectFindings(document_))
         texts.push_back(FindingText(finding));
     EXPECT_EQ(texts, (std::vector<std::string>{
                          "COMM \"\": This hunk is empty.  Place additional data in this hunk or "

@@ -1,8 +1,10 @@
+#include "editing/hint_listing.h"
 #include "editing/recovery.h"
 #include "fakes/disk.h"
 #include "fakes/fake_windows.h"
 #include "fakes/scripted_platform.h"
 #include "model/document.h"
+#include "model/hint_hunk.h"
 #include "source/source_error.h"
 #include "source/source_reader.h"
 #include "source/source_writer.h"
@@ -11,12 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <sstream>
 
 namespace zov {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Picture;
 using test::Put;
 using test::Slurp;
 
@@ -28,7 +33,7 @@ constexpr std::string_view kQuest = "[SUBJ] Quest\n"
                                     "[INFO] -\n"
                                     "  `author=A\n";
 
-std::string Written(const Document& document, const UnstoredTexts* unstored = nullptr)
+std::string Written(const Document& document, const UnstoredMembers* unstored = nullptr)
 {
     std::ostringstream out;
     WriteDocument(document, out, unstored);
@@ -90,7 +95,7 @@ TEST_F(Recovery, TheCopyHoldsTheTypedTextAndChangesNothingInTheEditor)
     test::FakeWindow& window = OpenNote();
     window.unstored = std::vector<std::string>{"typed", ""};
     copy.Update(document_);
-    const UnstoredTexts typed{{&Note(), {"typed", ""}}};
+    const UnstoredMembers typed{{&Note(), {{"typed"}, {""}}}};
     EXPECT_EQ(Slurp(copyPath_), Heading(file_) + Written(document_, &typed));
     EXPECT_NE(Slurp(copyPath_).find("    `typed\r\n    `\r\n  [HINT]"), std::string::npos);
     EXPECT_EQ(Note().members().size(), 1u);
@@ -122,15 +127,113 @@ TEST_F(Recovery, TheCopyHoldsTheTypedTextAndChangesNothingInTheEditor)
     EXPECT_FALSE(fs::exists(copyPath_));
 }
 
+// A hint window's text goes into the copy as storing it would give the members: the embedded
+// hunks where its reference lines place them (with what their own windows hold), the hint's kind
+// code and the links into it following; hunks that no reference line places stay out of the copy
+// and in the outline.
+TEST_F(Recovery, TheCopyHoldsAHintWindowsTextWithItsHunksAtTheirPlaces)
+{
+    LineReader lines("[SUBJ] Quest\n"
+                     "  [LINK] To aside\n"
+                     "    Quest\n"
+                     "    1 Hint\n"
+                     "    3 Aside\n"
+                     "  [NEST] Hint\n"
+                     "    `one\n"
+                     "    [GIFA] Picture\n"
+                     "      pic.gif\n"
+                     "    `two\n"
+                     "    >> [COMM] Aside\n"
+                     "      `aside\n"
+                     "  [LINK] To picture\n"
+                     "    Quest\n"
+                     "    1 Hint\n"
+                     "    1 Picture\n"
+                     "[INFO] -\n");
+    ReadDocument(document_, lines);
+    document_.modified = false;
+    auto& hint = *hunk_cast<HintHunk>(document_.root->members()[1].hunk());
+    hint.OpenWindow(host_);
+    test::FakeWindow& hintWindow = *host_.windows.back();
+    hintWindow.entries = {"GIFA: Picture", "COMM: Aside"};
+    HintListing listing(hint, document_, host_);
+    hint.MoveListed(1, 0); // Aside first in the list
+    hint.ListedAt(0)->OpenWindow(host_);
+    host_.windows.back()->unstored = std::vector<std::string>{"aside", "typed"};
+    const std::string outline = Written(document_);
+
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        const char* copied;
+    };
+    const Case cases[] = {
+        {"both hunks placed anew", "one\n>> HUNK\ntyped\nHUNK",
+         "  [LINK] To aside\r\n    Quest\r\n    1 Hint\r\n    1 Aside\r\n"
+         "  [NEST] Hint\r\n    `one\r\n    >> [COMM] Aside\r\n      `aside\r\n      `typed\r\n"
+         "    `typed\r\n    [GIFA] Picture\r\n      pic.gif\r\n"
+         "  [LINK] To picture\r\n    Quest\r\n    1 Hint\r\n    3 Picture\r\n"},
+        {"references that do not match: the unplaced hunk is left out", "HUNK\nonly",
+         "  [LINK] To aside\r\n    Quest\r\n    1 Hint\r\n    0 Aside\r\n"
+         "  [NEST] Hint\r\n    [COMM] Aside\r\n      `aside\r\n      `typed\r\n    `only\r\n"
+         "  [LINK] To picture\r\n"},
+        {"no reference left: a plain hint", "only text",
+         "  [LINK] To aside\r\n  [HINT] Hint\r\n    `only text\r\n  [LINK] To picture\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecoveryCopy copy(folder_.path().string());
+        hintWindow.unstoredHint = c.text;
+        copy.Update(document_);
+        EXPECT_EQ(Slurp(copyPath_),
+                  Heading(file_) + "[SUBJ] Quest\r\n" + c.copied + "[INFO] -\r\n");
+        EXPECT_EQ(Written(document_), outline);
+        EXPECT_EQ(hint.ListedCount(), 2u);
+        EXPECT_FALSE(document_.modified);
+        copy.Remove();
+    }
+    EXPECT_EQ(host_.log, (std::vector<std::string>{"create Hint", "create Aside"}));
+}
+
+// A disk that fills up: the copy before stays whole, the reason is there to show, and it goes
+// once a copy stands again.
 TEST_F(Recovery, ACopyThatCannotBeWrittenLeavesTheOneBefore)
 {
     RecoveryCopy copy(folder_.path().string(), {400});
     copy.Update(document_);
     const std::string before = Slurp(copyPath_);
     ASSERT_FALSE(before.empty());
+    EXPECT_EQ(copy.problem(), "");
     document_.root->title = std::string(400, 't');
-    EXPECT_THROW(copy.Update(document_), SourceError);
+    copy.Update(document_);
+    EXPECT_EQ(copy.problem(), "cannot write '" + copyPath_ + "': No space left on device");
+    EXPECT_EQ(copy.path(), copyPath_);
     EXPECT_EQ(Slurp(copyPath_), before);
+    document_.root->title = "Quest, again";
+    copy.Update(document_);
+    EXPECT_EQ(copy.problem(), "");
+    EXPECT_NE(Slurp(copyPath_).find("[SUBJ] Quest, again\r\n"), std::string::npos);
+}
+
+// A copy of its own that can no longer be replaced (made read-only meanwhile): the next one goes
+// to a free slot, which is told, and the older copy goes once the new one stands.
+TEST_F(Recovery, ACopyThatCannotBeReplacedMovesToAFreeSlot)
+{
+    std::vector<std::string> told;
+    RecoveryCopy copy(folder_.path().string(), {},
+                      [&](const std::string& line) { told.push_back(line); });
+    copy.Update(document_);
+    fs::permissions(copyPath_, fs::perms::owner_read);
+    document_.root->title = "Quest, renamed";
+    copy.Update(document_);
+    const std::string second = (folder_ / "ZOV-RECOVERY-2.95a").string();
+    EXPECT_EQ(copy.path(), second);
+    EXPECT_EQ(told, std::vector<std::string>{"cannot use '" + copyPath_ +
+                                             "' for a recovery copy: Permission denied"});
+    EXPECT_EQ(copy.problem(), "");
+    EXPECT_FALSE(fs::exists(copyPath_));
+    EXPECT_NE(Slurp(second).find("[SUBJ] Quest, renamed\r\n"), std::string::npos);
 }
 
 // A later editor finds the copy in the slot it takes and restores the outline with its names;
@@ -145,7 +248,7 @@ TEST_F(Recovery, ACopyLeftBehindIsRestoredWithItsNames)
     {
         RecoveryCopy copy(folder_.path().string());
         copy.Update(document_);
-        const UnstoredTexts typed{{&Note(), {"typed"}}};
+        const UnstoredMembers typed{{&Note(), {{"typed"}}}};
         expected = Written(document_, &typed);
     }
     RecoveryCopy later(folder_.path().string());
@@ -171,15 +274,18 @@ TEST_F(Recovery, ACopyLeftBehindIsRestoredWithItsNames)
     EXPECT_EQ(later.Left()->note.fileName, (fs::current_path() / "quest.95a").string());
 }
 
-// Offered only when newer than the file it recovers; a copy older than its file goes.
-TEST_F(Recovery, ACopyIsOfferedOnlyWhenNewerThanItsFile)
+// Offered unless it holds the very text of the file it recovers, whatever the times say (a touch
+// or a sync tool makes a file newer without the work in the copy).
+TEST_F(Recovery, ACopyIsOfferedUnlessItsFileHoldsItsText)
 {
     enum class FileIs
     {
         Unnamed,
         Missing,
-        Older,
-        Newer
+        OtherOlder,
+        OtherNewer,
+        SameNewer,
+        SameOlder,
     };
     struct Case
     {
@@ -189,8 +295,10 @@ TEST_F(Recovery, ACopyIsOfferedOnlyWhenNewerThanItsFile)
     };
     const Case cases[] = {{"never saved", FileIs::Unnamed, true},
                           {"file gone", FileIs::Missing, true},
-                          {"file older than the copy", FileIs::Older, true},
-                          {"file saved after the copy", FileIs::Newer, false}};
+                          {"another text, older than the copy", FileIs::OtherOlder, true},
+                          {"another text, touched after the copy", FileIs::OtherNewer, true},
+                          {"the copy's text, saved after it", FileIs::SameNewer, false},
+                          {"the copy's text, older than the copy", FileIs::SameOlder, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove(file_);
@@ -198,19 +306,155 @@ TEST_F(Recovery, ACopyIsOfferedOnlyWhenNewerThanItsFile)
         RecoveryCopy copy(folder_.path().string());
         copy.Update(document_);
         const auto copyTime = fs::last_write_time(copyPath_);
-        if (c.file == FileIs::Older || c.file == FileIs::Newer) {
-            Put(file_, "[SUBJ] On disk\n");
-            fs::last_write_time(
-                file_, copyTime + std::chrono::seconds(c.file == FileIs::Older ? -10 : 10));
+        const bool same = c.file == FileIs::SameNewer || c.file == FileIs::SameOlder;
+        const bool newer = c.file == FileIs::OtherNewer || c.file == FileIs::SameNewer;
+        if (c.file != FileIs::Unnamed && c.file != FileIs::Missing) {
+            Put(file_, same ? Written(document_) : "[SUBJ] On disk\n");
+            fs::last_write_time(file_, copyTime + std::chrono::seconds(newer ? 10 : -10));
         }
-        EXPECT_EQ(copy.Left().has_value(), c.offered);
+        const auto left = copy.Left();
+        EXPECT_EQ(left.has_value(), c.offered);
         EXPECT_EQ(fs::exists(copyPath_), c.offered);
+        if (left) {
+            EXPECT_EQ(left->fileWritten.has_value(),
+                      c.file != FileIs::Unnamed && c.file != FileIs::Missing);
+            if (left->fileWritten) {
+                EXPECT_EQ(*left->fileWritten - left->written,
+                          std::chrono::seconds(newer ? 10 : -10));
+            }
+        }
     }
 
     Put(copyPath_, "[SUBJ] Some other file\n"); // no recovery copy: neither offered nor removed
     RecoveryCopy copy(folder_.path().string());
     EXPECT_FALSE(copy.Left());
     EXPECT_TRUE(fs::exists(copyPath_));
+}
+
+// The picture of a folder without the lock files that the editor made empty in it.
+std::string WithoutEmptyLocks(const std::string& picture)
+{
+    std::string kept;
+    std::istringstream lines(picture);
+    for (std::string line; std::getline(lines, line);)
+        if (!(line.find(".lock file 0600 ''") != std::string::npos &&
+              line.starts_with("ZOV-RECOVERY")))
+            kept += line + "\n";
+    return kept;
+}
+
+// What stands under the name of a slot's copy or lock and is no file of the editor's own is
+// skipped for the next slot, told once and left exactly as it was (never opened: a FIFO would
+// hang the start); where no copy can be written at all, the reason is kept and nothing is left.
+TEST_F(Recovery, WhatStandsInASlotAndIsNoCopyOfItsOwnIsSkipped)
+{
+    const auto use = [](const fs::path& path, const char* reason) {
+        return "cannot use '" + path.string() + "' for a recovery copy: " + reason;
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void(const fs::path&)> setUp;
+        const char* slot; // the copy's name; none when no copy can be written
+        std::function<std::vector<std::string>(const fs::path&)> told;
+        std::function<std::string(const fs::path&)> problem;
+        bool asOrdinaryUser = false;
+        SafeFileOptions options = {};
+    };
+    const auto none = [](const fs::path&) { return std::vector<std::string>{}; };
+    const auto fine = [](const fs::path&) { return std::string(); };
+    const auto copyIs = [&](const char* reason) {
+        return [=](const fs::path& folder) {
+            return std::vector<std::string>{use(folder / "ZOV-RECOVERY.95a", reason)};
+        };
+    };
+    const auto lockIs = [&](const char* reason) {
+        return [=](const fs::path& folder) {
+            return std::vector<std::string>{use(folder / "ZOV-RECOVERY.lock", reason)};
+        };
+    };
+    const std::string second = "ZOV-RECOVERY-2.95a";
+    const Case cases[] = {
+        {"a FIFO as the copy",
+         [](const fs::path& f) { ASSERT_EQ(::mkfifo((f / "ZOV-RECOVERY.95a").c_str(), 0600), 0); },
+         second.c_str(), copyIs("not a regular file"), fine},
+        {"a link to a document as the copy",
+         [](const fs::path& f) {
+             Put(f / "document.95a", "[SUBJ] Mine\n");
+             fs::create_symlink("document.95a", f / "ZOV-RECOVERY.95a");
+         },
+         second.c_str(), copyIs("it is a symbolic link"), fine},
+        {"a link that leads nowhere as the copy",
+         [](const fs::path& f) { fs::create_symlink("nowhere.95a", f / "ZOV-RECOVERY.95a"); },
+         second.c_str(), copyIs("it is a symbolic link"), fine},
+        {"a folder as the copy",
+         [](const fs::path& f) { fs::create_directory(f / "ZOV-RECOVERY.95a"); }, second.c_str(),
+         copyIs("it is a directory"), fine},
+        {"another user's copy",
+         [](const fs::path& f) {
+             Put(f / "ZOV-RECOVERY.95a", "theirs");
+             ASSERT_EQ(::chown((f / "ZOV-RECOVERY.95a").c_str(), 65534, 65534), 0);
+         },
+         second.c_str(), copyIs("it belongs to another user"), fine},
+        {"a FIFO as the lock",
+         [](const fs::path& f) { ASSERT_EQ(::mkfifo((f / "ZOV-RECOVERY.lock").c_str(), 0600), 0); },
+         second.c_str(), lockIs("not a regular file"), fine},
+        {"a link to a document as the lock",
+         [](const fs::path& f) {
+             Put(f / "document.95a", "[SUBJ] Mine\n");
+             fs::create_symlink("document.95a", f / "ZOV-RECOVERY.lock");
+         },
+         second.c_str(), lockIs("it is a symbolic link"), fine},
+        {"a folder as the lock",
+         [](const fs::path& f) { fs::create_directory(f / "ZOV-RECOVERY.lock"); }, second.c_str(),
+         lockIs("it is a directory"), fine},
+        {"a read-only folder", [](const fs::path& f) { fs::permissions(f, fs::perms(0555)); },
+         nullptr, none,
+         [](const fs::path& f) {
+             return "cannot write '" + (f / "ZOV-RECOVERY.lock").string() + "': Permission denied";
+         },
+         true},
+        {"a full disk",
+         [](const fs::path&) {},
+         nullptr,
+         none,
+         [](const fs::path& f) {
+             return "cannot write '" + (f / "ZOV-RECOVERY.95a").string() +
+                    "': No space left on device";
+         },
+         false,
+         {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.name == std::string("another user's copy") && ::geteuid() != 0)
+            continue; // only the superuser can give a file away
+        test::TestFolder folder("zov-recovery-slot");
+        c.setUp(folder.path());
+        const std::string before = Picture(folder.path());
+        std::vector<std::string> told;
+        {
+            std::optional<test::AsOrdinaryUser> user;
+            if (c.asOrdinaryUser)
+                user.emplace();
+            RecoveryCopy copy(folder.path().string(), c.options,
+                              [&](const std::string& line) { told.push_back(line); });
+            EXPECT_FALSE(copy.Left());
+            copy.Update(document_);
+            document_.root->title = "Quest, again"; // a second step tells nothing new
+            copy.Update(document_);
+            document_.root->title = "Quest";
+            EXPECT_EQ(told, c.told(folder.path()));
+            EXPECT_EQ(copy.problem(), c.problem(folder.path()));
+            if (c.slot) {
+                EXPECT_EQ(copy.path(), (folder.path() / c.slot).string());
+                EXPECT_EQ(Slurp(copy.path()).rfind(Heading(file_), 0), 0u);
+            }
+            copy.Remove();
+        }
+        fs::permissions(folder.path(), fs::perms(0755));
+        EXPECT_EQ(WithoutEmptyLocks(Picture(folder.path())), WithoutEmptyLocks(before));
+    }
 }
 
 // Editors side by side hold slots of their own; a slot is free again once its editor is gone.
@@ -232,6 +476,9 @@ TEST_F(Recovery, EachRunningEditorHasASlotOfItsOwn)
     EXPECT_FALSE(nowhere.held());
     nowhere.Update(document_);
     EXPECT_FALSE(nowhere.Left());
+    EXPECT_EQ(nowhere.problem(), "cannot write '" +
+                                     (folder_ / "plain/config/ZOV-RECOVERY.95a").string() +
+                                     "': Not a directory");
 }
 
 // Editor A holds the first slot, B the second; B is killed, A ends cleanly: the next editor
@@ -255,26 +502,48 @@ TEST_F(Recovery, ACopyInALaterSlotIsFoundOnceItsSlotIsFree)
 }
 
 // A copy that cannot be restored outlives the session: the editor's own copies go elsewhere.
+// A copy that gives no outline is restored as nothing: the reader's message with its path, and it
+// outlives the session; the editor's own copies go elsewhere.
 TEST_F(Recovery, ACopyThatCannotBeRestoredIsLeftWhereItIs)
 {
-    const std::string unreadable = "[SUBJ] Some other file\n";
-    Put(copyPath_, unreadable);
-    auto copy = std::make_unique<RecoveryCopy>(folder_.path().string());
-    ASSERT_EQ(copy->path(), copyPath_);
-    Document failed;
-    EXPECT_THROW(copy->Restore(failed), SourceError);
-    EXPECT_FALSE(failed.root);
+    const std::string heading = Heading("/somewhere/quest.95a");
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no recovery copy", "[SUBJ] Some other file\n", "it is no recovery copy"},
+        {"the heading alone", heading, "it holds no outline"},
+        {"damaged after the heading", heading + "\x01\x02garbage\n  more\n", "it holds no outline"},
+        {"an info hunk alone", heading + "[INFO] -\r\n  `author=A\r\n", "it holds no outline"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(copyPath_, c.text);
+        auto copy = std::make_unique<RecoveryCopy>(folder_.path().string());
+        ASSERT_EQ(copy->path(), copyPath_);
+        Document failed;
+        try {
+            copy->Restore(failed);
+            ADD_FAILURE() << "restored";
+        } catch (const SourceError& error) {
+            EXPECT_EQ(std::string(error.what()), "cannot read '" + copyPath_ + "': " + c.reason);
+        }
+        EXPECT_FALSE(failed.root);
 
-    const std::string ownPath = (folder_ / "ZOV-RECOVERY-2.95a").string();
-    EXPECT_EQ(copy->path(), ownPath);
-    copy->Update(failed); // no outline
-    copy->Update(document_);
-    EXPECT_TRUE(fs::exists(ownPath));
-    copy->Remove();
-    copy.reset();
-    EXPECT_FALSE(fs::exists(ownPath));
-    EXPECT_EQ(Slurp(copyPath_), unreadable);
-    EXPECT_EQ(RecoveryCopy(folder_.path().string()).path(), copyPath_); // free again
+        const std::string ownPath = (folder_ / "ZOV-RECOVERY-2.95a").string();
+        EXPECT_EQ(copy->path(), ownPath);
+        copy->Update(failed); // no outline
+        copy->Update(document_);
+        EXPECT_TRUE(fs::exists(ownPath));
+        copy->Remove();
+        copy.reset();
+        EXPECT_FALSE(fs::exists(ownPath));
+        EXPECT_EQ(Slurp(copyPath_), c.text);
+        EXPECT_EQ(RecoveryCopy(folder_.path().string()).path(), copyPath_); // free again
+    }
 }
 
 TEST_F(Recovery, TheStartUpQuestion)
@@ -284,16 +553,21 @@ TEST_F(Recovery, TheStartUpQuestion)
         const char* name;
         Button answer;
         bool copyGoneFirst;
+        bool fileThere = false; // with another text: its time is in the question too
     };
     const Case cases[] = {{"yes", Button::Yes, false},
                           {"no", Button::No, false},
-                          {"yes, but the copy went", Button::Yes, true}};
+                          {"yes, but the copy went", Button::Yes, true},
+                          {"no, with the file there", Button::No, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         {
             RecoveryCopy writer(folder_.path().string());
             writer.Update(document_);
         }
+        fs::remove(file_);
+        if (c.fileThere)
+            Put(file_, "[SUBJ] Quest\n");
         // The platform answers, and may take the copy away in the meantime.
         struct Answering : test::ScriptedPlatform
         {
@@ -326,6 +600,8 @@ TEST_F(Recovery, TheStartUpQuestion)
         EXPECT_NE(platform.log[0].find(".\n\nDo you want to restore it? No deletes the recovery "
                                        "copy. [info]"),
                   std::string::npos);
+        EXPECT_EQ(platform.log[0].find("; the file was last written at ") != std::string::npos,
+                  c.fileThere);
         EXPECT_EQ(host.log,
                   yes ? std::vector<std::string>{"create Quest"} : std::vector<std::string>{});
         EXPECT_EQ(later.root != nullptr, yes);

@@ -3,6 +3,8 @@
 #include "fakes/disk.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -171,12 +173,13 @@ TEST_F(SettingsFiles, ALinkIsWrittenThrough)
     fs::create_symlink("mine.ini", path_);
     SettingsFile settings(path_);
     settings.Write("Cascade", "Off");
-    EXPECT_EQ(Picture(folder_.path()), "ZOV.INI link -> mine.ini\nmine.ini file 0644 "
+    EXPECT_EQ(Picture(folder_.path()), "ZOV.INI link -> mine.ini\nZOV.INI.lock file 0600 ''\n"
+                                       "mine.ini file 0644 "
                                        "'[ZOVCompiler]\nFont=Arial,-16,400,0\nCascade=Off\n'\n");
 }
 
-// A file the editor cannot use as it is stays untouched with nothing beside it; the change
-// holds for the session.
+// A file the editor cannot use as it is stays untouched with nothing beside it but the lock file of
+// the change; the change holds for the session.
 TEST_F(SettingsFiles, AFileThatCannotBeReadOrWrittenIsNeverReplaced)
 {
     const std::string userLines = "[ZOVCompiler]\nFont=Arial,-16,400,0\n; my notes\n";
@@ -232,8 +235,46 @@ TEST_F(SettingsFiles, AFileThatCannotBeReadOrWrittenIsNeverReplaced)
             EXPECT_EQ(settings.ReadSection("Recent Files"),
                       (std::vector<SettingsEntry>{{"File1", "/a"}}));
         }
+        fs::remove(folder_ / "ZOV.INI.lock");
         EXPECT_EQ(Picture(folder_.path()), before);
     }
+}
+
+// Two editors change the file at the same time, each its own keys and a section of its own: each
+// change reads the file anew under the lock, so none is lost.
+TEST_F(SettingsFiles, TwoProcessesChangingTheFileAtOnceKeepEveryKey)
+{
+    constexpr int kChanges = 40;
+    const char* const sections[] = {"First", "Second"};
+    std::vector<pid_t> children;
+    for (int who = 0; who < 2; ++who) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SettingsFile settings(path_);
+            for (int i = 0; i < kChanges; ++i) {
+                settings.Write(sections[who] + std::to_string(i), std::to_string(i));
+                settings.WriteSection(sections[who], {{"Last", std::to_string(i)}});
+            }
+            std::_Exit(0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    SettingsFile settings(path_);
+    std::vector<std::string> lost;
+    for (const char* section : sections) {
+        for (int i = 0; i < kChanges; ++i)
+            if (settings.Read(section + std::to_string(i), "") != std::to_string(i))
+                lost.push_back(section + std::to_string(i));
+        EXPECT_EQ(settings.ReadSection(section),
+                  (std::vector<SettingsEntry>{{"Last", std::to_string(kChanges - 1)}}));
+    }
+    EXPECT_EQ(lost, std::vector<std::string>{});
 }
 
 } // namespace

@@ -54,6 +54,12 @@ public:
             lines = *unstored;
         return unstored.has_value();
     }
+    bool UnstoredHintText(std::string& text) const override
+    {
+        if (unstoredHint)
+            text = *unstoredHint;
+        return unstoredHint.has_value();
+    }
     bool RequestClose() override
     {
         log_.push_back("close " + hunk->title);
@@ -96,6 +102,7 @@ public:
     TitleDialogForm linkForm; // of Add Link
     bool edited = false;
     std::optional<std::vector<std::string>> unstored; // text typed and not stored
+    std::optional<std::string> unstoredHint;          // a hint window's text, typed and not stored
 
 private:
     std::vector<std::string>& log_;

@@ -34,7 +34,8 @@ public:
                 asked.push_back(entry);
         return asked;
     }
-    std::vector<Owner> owners; // of every question, in order
+    std::vector<Owner> owners;          // of every question, in order
+    std::vector<Button> defaultButtons; // of every box that named one, in order
     std::vector<InputRequest> inputRequests;
     std::vector<HunkRequest> hunkRequests;
     std::vector<FileRequest> fileRequests;
@@ -53,6 +54,12 @@ public:
             return kind == Buttons::Ok ? Button::Ok : Button::Cancel;
         }
         return Pop(buttons);
+    }
+    Button MessageBoxWithDefault(Owner owner, const std::string& text, const std::string& caption,
+                                 Buttons kind, Icon icon, Button defaultButton) override
+    {
+        defaultButtons.push_back(defaultButton);
+        return MessageBox(owner, text, caption, kind, icon);
     }
     InputAnswer Input(Owner owner, const InputRequest& request) override
     {

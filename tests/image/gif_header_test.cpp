@@ -5,6 +5,8 @@
 #include "image/gif_decoder.h"
 #include "image/gif_picture.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -88,13 +90,18 @@ TEST(GifHeader, FileEndingInsideTheHeaderIsNotGif)
     EXPECT_EQ(HeaderStatus(Bytes(whole.begin(), whole.begin() + 35)), GifStatus::Ok);
 }
 
-TEST(GifHeader, MissingFileOrFolderCannotBeOpened)
+TEST(GifHeader, MissingFileFolderOrFifoCannotBeOpened)
 {
     test::TempFolder folder("open");
     const auto missing = folder / "missing.gif";
     EXPECT_EQ(ReadGifSize(missing).status, GifStatus::CannotOpen);
     EXPECT_EQ(DecodeGifFile(missing).status, GifStatus::CannotOpen);
     EXPECT_EQ(DecodeGifFile(folder.path()).status, GifStatus::CannotOpen);
+    // Without a writer a FIFO would keep the window that shows it waiting for ever.
+    const auto fifo = folder / "fifo.gif";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(ReadGifSize(fifo).status, GifStatus::CannotOpen);
+    EXPECT_EQ(DecodeGifFile(fifo).status, GifStatus::CannotOpen);
 
     const auto empty = folder / "empty.gif";
     test::WriteFileBytes(empty, {});

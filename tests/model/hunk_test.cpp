@@ -2,6 +2,7 @@
 
 #include "model/document.h"
 #include "model/hunks.h"
+#include "model/text_arena.h"
 #include "model/text_ops.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +201,61 @@ TEST(Hunk, DestroyingAHunkClosesEveryWindowOfItsSubtree)
     host.log.clear();
     root.reset();
     EXPECT_EQ(host.log, (std::vector<std::string>{"destroyed root", "destroyed grandchild"}));
+}
+
+// An outline read from a file lives in the document's arena. Each of its hunks is still destroyed
+// on its own, whenever its owner lets it go, and its members change as any hunk's do; the memory
+// comes back with the arena.
+TEST(Hunk, HunksInTheArenaLiveAndGoOneByOne)
+{
+    Document document;
+    FakeHost host{document};
+    document.ReplaceRoot(std::make_unique<SubjectHunk>());
+    TextArena& arena = document.texts;
+    Hunk& root = *document.root;
+    std::vector<Hunk*> made;
+    for (int i = 0; i < 40; ++i) {
+        Hunk& hunk =
+            root.AppendMember(MakeHunk(i % 2 ? HunkKind::Comment : HunkKind::Hint, arena), arena);
+        hunk.title = "hunk " + std::to_string(i) + " with a title too long to keep in place";
+        for (int line = 0; line < i % 5; ++line)
+            hunk.AppendText("line " + std::to_string(line), arena);
+        made.push_back(&hunk);
+    }
+    made[3]->OpenWindow(host);
+    made[3]->AppendText("typed"); // an edit: the array moves to the heap
+    made[5]->ShrinkMembers(arena);
+    made[6]->InsertMember(1, MakeHunk(HunkKind::Blank, arena));
+    EXPECT_EQ(Texts(*made[3]), (std::vector<std::string>{"line 0", "line 1", "line 2", "typed"}));
+    EXPECT_EQ(Texts(*made[6]), (std::vector<std::string>{"line 0", "<>"}));
+
+    // Destroyed one by one: the window closes, the rest stays as it was.
+    host.log.clear();
+    root.ReleaseMember(3).reset();
+    EXPECT_EQ(host.log,
+              std::vector<std::string>{"destroyed hunk 3 with a title too long to keep in place"});
+    document.KeepDetached(root.ReleaseMember(0));
+    made[6]->ReleaseMember(1).reset();
+    EXPECT_EQ(root.HunkCount(), 38u);
+    EXPECT_EQ(Texts(*made[4]), (std::vector<std::string>{"line 0", "line 1", "line 2", "line 3"}));
+    document.ReplaceRoot(nullptr);
+}
+
+// The hunks that hold nothing but the placeholder line share one array; a change to one of them
+// leaves the others' line alone.
+TEST(Hunk, PlaceholderLinesAreSharedUntilOneChanges)
+{
+    BlankHunk a, b;
+    a.ReplaceText({"mine"});
+    a.AppendText("more");
+    EXPECT_EQ(Texts(a), (std::vector<std::string>{"mine", "more"}));
+    EXPECT_EQ(Texts(b), std::vector<std::string>{"Dummy"});
+    SoundHunk c;
+    auto child = std::make_unique<CommentHunk>();
+    child->title = "x";
+    c.InsertMember(0, std::move(child));
+    EXPECT_EQ(Texts(c), (std::vector<std::string>{"<x>", "Dummy"}));
+    EXPECT_EQ(Texts(b), std::vector<std::string>{"Dummy"});
 }
 
 TEST(Hunk, AddToHunkListIndentsByDepthAndLeavesLinksOut)

@@ -1,3 +1,4 @@
+#include "model/copy_text.h"
 #include "model/hunks.h"
 #include "model/text_ops.h"
 
@@ -92,6 +93,32 @@ TEST(TextOps, IsPlainAscii)
     EXPECT_FALSE(IsPlainAscii("tab\there"));
     EXPECT_FALSE(IsPlainAscii("caf\xe9"));
     EXPECT_FALSE(IsPlainAscii(std::string_view("nul\0", 4)));
+    // Texts are looked at eight characters at a time: every character code, at every place of
+    // texts shorter than, as long as and longer than such a word.
+    for (std::size_t length = 1; length <= 20; ++length)
+        for (int code = 0; code < 256; ++code)
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string text(length, 'x');
+                text[at] = static_cast<char>(code);
+                ASSERT_EQ(IsPlainAscii(text), code >= 32 && code <= 127)
+                    << code << " at " << at << " of " << length;
+            }
+}
+
+// Short texts are copied in fixed-size blocks that may overlap: every length around the block
+// sizes, with nothing written before or after the copy.
+TEST(TextOps, CopyTextCopiesEveryLengthExactly)
+{
+    std::string source(100, ' ');
+    for (std::size_t i = 0; i < source.size(); ++i)
+        source[i] = static_cast<char>('!' + i % 90);
+    for (std::size_t length = 0; length <= source.size(); ++length) {
+        std::string target(length + 2, '#');
+        char* end = CopyText(target.data() + 1, std::string_view(source).substr(0, length));
+        ASSERT_EQ(end, target.data() + 1 + length) << length;
+        EXPECT_EQ(target, "#" + source.substr(0, length) + "#") << length;
+    }
+    EXPECT_EQ(CopyText(nullptr, {}), nullptr); // an empty text may have no characters at all
 }
 
 TEST(TextOps, BareFileName)

@@ -93,6 +93,29 @@ TEST_F(Spelling, IgnoredAndAddedWordsAreRightWithACapitalToo)
     EXPECT_TRUE(checker_.IsMisspelt("zork")); // the list has it with a capital only
 }
 
+// What the editor keeps while the author works: the suggestions already asked for, when another
+// word is accepted, and the words ignored, when the language changes.
+TEST_F(Spelling, AcceptingAWordOrChangingTheLanguageKeepsWhatStillHolds)
+{
+    EXPECT_EQ(checker_.KnownSuggestions("wrod"), nullptr);
+    const std::vector<std::string> wrod = checker_.Suggestions("wrod");
+    checker_.Ignore("frotz");
+    ASSERT_NE(checker_.KnownSuggestions("wrod"), nullptr);
+    EXPECT_EQ(*checker_.KnownSuggestions("wrod"), wrod);
+    EXPECT_TRUE(checker_.IsMisspelt("wrod"));
+
+    TestFolder folder("zov-other-language");
+    Put(folder / "xx_XX.aff", "SET ISO8859-1\n");
+    Put(folder / "xx_XX.dic", "1\nwrod\n");
+    std::string error;
+    checker_.SetDictionary(OpenDictionary("xx_XX", {folder.path().string()}, error));
+    EXPECT_TRUE(checker_.HasDictionary()) << error;
+    EXPECT_FALSE(checker_.IsMisspelt("wrod"));
+    EXPECT_TRUE(checker_.IsMisspelt("word"));
+    EXPECT_FALSE(checker_.IsMisspelt("Frotz"));
+    EXPECT_EQ(checker_.KnownSuggestions("word"), nullptr);
+}
+
 TEST_F(Spelling, FindsEveryMisspeltWordOfTheOutlineInOrder)
 {
     Document document;

@@ -1,4 +1,6 @@
 #include "outline_dump.h"
+#include "source/source_error.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@ namespace {
 
 using test::Dump;
 using test::Read;
+using test::Write;
 
 struct ReadCase
 {
@@ -46,6 +49,10 @@ TEST(Reader, HeadersAndNesting)
          "SUBJ ''\n  COMM 'a'\n  COMM 'b'\n"},
         {"an odd blank belongs to the content, so that line is no header",
          "[SUBJ] R\n   [COMM] stray\n  [COMM] c\n", "SUBJ 'R'\n  COMM 'c'\n"},
+        {"so it does after many pairs",
+         "[SUBJ] R\n  [SUBJ] A\n    [SUBJ] B\n      [SUBJ] C\n         [COMM] stray\n"
+         "        [COMM] c\n",
+         "SUBJ 'R'\n  SUBJ 'A'\n    SUBJ 'B'\n      SUBJ 'C'\n        COMM 'c'\n"},
         {"no file content at all", "", "SUBJ ''\n"},
         {"a UTF-8 byte-order mark before the first header", "\xEF\xBB\xBF[SUBJ] R\n  [COMM] c\n",
          "SUBJ 'R'\n  COMM 'c'\n"},
@@ -85,6 +92,9 @@ TEST(Reader, TextPayloads)
         {"a header line in a comment is text", "[COMM] c\n  [SUBJ] x\n", "COMM 'c'\n  |[SUBJ] x\n"},
         {"escaped lines are always text", "[COMM] c\n  `\n  `;x\n  `  \n",
          "COMM 'c'\n  |\n  |;x\n  |  \n"},
+        {"a line of blanks is skipped, but for an odd one",
+         "[COMM] c\n" + std::string(16, ' ') + "\n" + std::string(17, ' ') + "\n",
+         "COMM 'c'\n  | \n"},
         {"a long line is stored in pieces", "[COMM] c\n  `" + hundred + "\n",
          "COMM 'c'\n  |" + hundred.substr(0, 50) + "\\\n  |" + hundred.substr(51) + "\n"},
         {"a lower level ends the payload", "[SUBJ] R\n  [COMM] c\n    `a\n  [COMM] d\n",
@@ -193,6 +203,62 @@ TEST(Reader, LineEndsAndLineNumbers)
     EXPECT_EQ(crlf->root->members()[1].hunk()->sourceLine, 5u);
     // a CR that is not part of a line end stays
     EXPECT_EQ(Read("[COMM] a\rb\r\r\n")->root->title, "a\rb\r");
+}
+
+// A document file is read piece by piece and only its text kept: lines that straddle the pieces,
+// a line longer than a piece and pieces cut from long lines all come out as from the text read
+// at once, and stay whole after the pieces are gone.
+TEST(Reader, AFileReadPieceByPieceGivesTheSameOutline)
+{
+    test::TestFolder folder("zov-reader");
+    std::string text = "[SUBJ] Root\r\n";
+    for (int i = 0; i < 3000; ++i) {
+        const std::string n = std::to_string(i);
+        text += "  [HINT] Hint " + n + " [(1, 2), (3, " + n + ")]\r\n    `>> " +
+                std::string(static_cast<std::size_t>(i % 200), static_cast<char>('a' + i % 26)) +
+                " and " + n + "\r\n    [COMM] Inside " + n + "\r\n      `" + n + "\r\n";
+        if (i == 1500)
+            text += "    `" + std::string(100000, 'w') + " end\r\n";
+    }
+    text += "[INFO] -\r\n  `author=Me\r\n";
+    const auto path = test::Put(folder / "big.95a", text);
+
+    Document fromFile;
+    ReadDocumentFile(fromFile, path.string());
+    EXPECT_EQ(Dump(fromFile), Dump(*Read(text)));
+    EXPECT_EQ(Write(fromFile), Write(*Read(text)));
+}
+
+// What cannot be opened leaves the outline as it was and says why.
+TEST(Reader, AFileThatCannotBeReadChangesNothing)
+{
+    test::TestFolder folder("zov-reader");
+    Document document;
+    document.ReplaceRoot(std::make_unique<SubjectHunk>());
+    document.root->title = "kept";
+    for (const auto& [path, message] : {
+             std::pair{folder / "missing.95a", "cannot open '%': No such file or directory"},
+             std::pair{folder.path(), "cannot read '%': it is a directory"},
+         }) {
+        std::string expected = message;
+        expected.replace(expected.find('%'), 1, path.string());
+        try {
+            ReadDocumentFile(document, path.string());
+            ADD_FAILURE() << "read " << path;
+        } catch (const SourceError& error) {
+            EXPECT_EQ(std::string(error.what()), expected);
+        }
+        EXPECT_EQ(document.root->title, "kept");
+    }
+    // A file that fails once it is being read (this process's memory, from address 0) leaves no
+    // half-read outline that could be saved for the whole.
+    try {
+        ReadDocumentFile(document, "/proc/self/mem");
+        ADD_FAILURE() << "read /proc/self/mem";
+    } catch (const SourceError& error) {
+        EXPECT_EQ(std::string(error.what()), "cannot read '/proc/self/mem': Input/output error");
+    }
+    EXPECT_EQ(document.root, nullptr);
 }
 
 TEST(Reader, InfoFieldsAreDerivedAfterEveryRead)

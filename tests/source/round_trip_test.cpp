@@ -1,3 +1,4 @@
+#include "model/hunks.h"
 #include "outline_dump.h"
 #include "support/files.h"
 #include "support/root_link_rule.h"
@@ -21,6 +22,27 @@ TEST(RoundTrip, TheFileWithEveryKindComesBackByteForByte)
     const std::string original = Slurp(std::filesystem::path(ZOV_TEST_DATA_DIR) / "every_kind.95a");
     ASSERT_FALSE(original.empty());
     EXPECT_EQ(Write(*Read(original)), original);
+}
+
+// Every kind that the editor makes is written and read back as itself: a kind the reader or the
+// writer does not know comes back as something else or not at all.
+TEST(RoundTrip, EveryKindTheEditorMakesReadsBackAsItself)
+{
+    for (std::size_t k = 0; k < kKindCount; ++k) {
+        const auto kind = static_cast<HunkKind>(k);
+        std::unique_ptr<Hunk> hunk = MakeHunk(kind);
+        if (!hunk)
+            continue; // the document-level kinds
+        SCOPED_TRACE(FactsOf(kind).name);
+        hunk->title = "New";
+        const std::unique_ptr<Document> document = Read("[SUBJ] R\n");
+        static_cast<SubjectHunk&>(*document->root).AddChild(std::move(hunk), Placement::Child);
+        const std::unique_ptr<Document> back = Read(Write(*document));
+        const auto& root = static_cast<const SubjectHunk&>(*back->root);
+        ASSERT_EQ(root.ListedCount(), 1u);
+        EXPECT_EQ(root.ListedAt(0)->kind(), kind);
+        EXPECT_EQ(root.ListedAt(0)->title, "New");
+    }
 }
 
 TEST(RoundTrip, ALinkSavedWithoutTargetReadsBackAsALinkToTheRoot)

@@ -46,6 +46,8 @@ TEST_F(SafeFiles, ARefusedOrFailedWriteLeavesEveryFileAsItWas)
         bool asOrdinaryUser = false;
     };
     const auto old = [](const fs::path& folder) { Put(folder / "a.95a", "old"); };
+    SafeFileOptions ownFile;
+    ownFile.ownFile = true;
     const auto readOnly = [](const fs::path& folder) {
         Put(folder / "a.95a", "old");
         fs::permissions(folder / "a.95a", fs::perms(0444));
@@ -113,6 +115,15 @@ TEST_F(SafeFiles, ARefusedOrFailedWriteLeavesEveryFileAsItWas)
          {10},
          Step::Write,
          "No space left on device"},
+        {"a file of the program's own that is a link",
+         [&](const fs::path& folder) {
+             old(folder);
+             fs::create_symlink("a.95a", folder / "own");
+         },
+         "own", ownFile, Step::Create, "it is a symbolic link"},
+        {"a file of the program's own that is a FIFO",
+         [](const fs::path& folder) { ASSERT_EQ(::mkfifo((folder / "own").c_str(), 0600), 0); },
+         "own", ownFile, Step::Create, "not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <functional>
 #include <streambuf>
 
@@ -162,6 +165,53 @@ protected:
 private:
     std::size_t room_;
 };
+
+// What a killed save left beside the file goes before the next save writes: only the file's own
+// temporary names, of this user, with one name, older than the process.
+TEST_F(SaveFiles, TheTemporaryFilesOfAKilledSaveGoFirstAndNothingElse)
+{
+    const fs::path file = folder_ / "quest.95a";
+    Put(file, "previous");
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto stale = [&](const std::string& name, const std::string& text = "whole") {
+        Put(folder_ / name, text);
+        fs::last_write_time(folder_ / name, old);
+    };
+    stale("quest.95a.zovtmp");
+    stale("quest.95a.zovtmp.k3x9a0qz");
+    Put(folder_ / "quest.95a.zovtmp.fresh012", "this process's"); // written since it started
+    stale("quest.95a.zovtmp.TOOLONG99");                          // no name of SafeFile's
+    stale("quest.95a.zovtmp.abc");
+    stale("other.95a.zovtmp"); // another document's
+    stale("quest.BAK.zovtmp"); // an older backup on its way out
+    stale("mine");
+    fs::create_hard_link(folder_ / "mine", folder_ / "quest.95a.zovtmp.h4rdl1nk");
+    fs::create_symlink("mine", folder_ / "quest.95a.zovtmp.l1nk0000");
+    // Another user's, where the superuser can make one.
+    const bool othersFile = ::geteuid() == 0;
+    if (othersFile) {
+        stale("quest.95a.zovtmp.n0b0dy00");
+        ASSERT_EQ(::chown((folder_ / "quest.95a.zovtmp.n0b0dy00").c_str(), 65534, 65534), 0);
+    }
+
+    auto document = Read("[SUBJ] New\n");
+    document->fileName = file.string();
+    SaveDocument(*document);
+    EXPECT_EQ(Picture(folder_.path()),
+              "mine file 0644 names=2 'whole'\n"
+              "other.95a.zovtmp file 0644 'whole'\n"
+              "quest.95a file 0644 '" +
+                  Crlf("[SUBJ] New\n[INFO] -\n") +
+                  "'\n"
+                  "quest.95a.zovtmp.TOOLONG99 file 0644 'whole'\n"
+                  "quest.95a.zovtmp.abc file 0644 'whole'\n"
+                  "quest.95a.zovtmp.fresh012 file 0644 'this process's'\n"
+                  "quest.95a.zovtmp.h4rdl1nk file 0644 names=2 'whole'\n"
+                  "quest.95a.zovtmp.l1nk0000 link -> mine\n" +
+                  (othersFile ? "quest.95a.zovtmp.n0b0dy00 file 0644 'whole'\n" : "") +
+                  "quest.BAK file 0644 'previous'\n"
+                  "quest.BAK.zovtmp file 0644 'whole'\n");
+}
 
 TEST(Save, AWriteFailureOfTheStreamIsReported)
 {

@@ -82,6 +82,34 @@ TEST(Writer, ValuesThatWouldReadBackOtherwiseAreEscaped)
     }
 }
 
+// The writer fills a buffer of its own: lines longer than it, the widest hot spots and numbers,
+// and lines that end right where a buffer would be full, all come out whole.
+TEST(Writer, LongLinesAndWideNumbersComeOutWhole)
+{
+    Document document;
+    document.ReplaceRoot(std::make_unique<SubjectHunk>());
+    Hunk& root = *document.root;
+    root.title = std::string(200000, 't');
+    std::string expected = "[SUBJ] " + root.title + "\n";
+    auto& overlay = static_cast<OverlayHunk&>(root.AppendMember(MakeHunk(HunkKind::Overlay)));
+    overlay.title = "o";
+    overlay.hotSpot = {-32768, -32768, -32768, -32768};
+    overlay.targetX = overlay.targetY = -32768;
+    expected += "  [OVER] o [(-32768, -32768), (-32768, -32768)]\n    -32768 -32768\n"
+                "    C:\\ZOV\\TUT64.PNG\n";
+    Hunk& comment = root.AppendMember(MakeHunk(HunkKind::Comment));
+    comment.title = "c";
+    expected += "  [COMM] c\n";
+    // Lines of every length around the buffer's size, one after the other.
+    for (std::size_t length = 65500; length < 65560; ++length) {
+        const std::string line(length, static_cast<char>('a' + length % 26));
+        comment.AppendText(line);
+        expected += "    `" + line + "\n";
+    }
+    expected += "[INFO] -\n";
+    EXPECT_EQ(Write(document), Crlf(expected));
+}
+
 TEST(Writer, LinkPathsFollowTheTargetAndCountTextLines)
 {
     auto document = Read("[SUBJ] R\n  [SUBJ] A\n  [SUBJ] B\n  [HINT] h\n    `one\n    `two\n"

@@ -19,7 +19,9 @@ std::string BackupPath();
 // to the backup file as they are in memory (open windows do not store their edits first) and
 // tells how that went. The caller then ends the program. The file is written as Save writes
 // (a SafeFile): an earlier backup is replaced only by a complete one, and stays untouched when
-// there is no outline.
+// there is no outline. Nor is an earlier backup ever replaced by a shorter text (an outline
+// emptied by a failed read, or another, smaller one): the new backup then goes beside it, under
+// the first free name of BACKUP-2.95a, BACKUP-3.95a and so on, and the messages name that file.
 class CrashBackup
 {
 public:
@@ -37,6 +39,8 @@ public:
     bool WriteAfterSignal(const std::string& message, bool showBoxes);
 
     const std::string& path() const { return path_; }
+    // Where the last backup went (or was to go).
+    const std::string& written() const { return written_; }
 
 private:
     bool WriteFile();
@@ -45,6 +49,7 @@ private:
     const Document& document_;
     Platform& platform_;
     std::string path_;
+    std::string written_ = path_;
     SafeFileOptions options_;
 };
 

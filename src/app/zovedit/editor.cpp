@@ -27,8 +27,13 @@ Editor::Editor(Platform& platform, Settings& settings, std::string backupPath,
                const std::string& recoveryFolder)
     : platform_(platform), settings_(settings),
       frame_(std::make_unique<ui::MainWindow>(document_, platform, settings)),
-      backup_(document_, platform, std::move(backupPath)), recovery_(recoveryFolder)
+      backup_(document_, platform, std::move(backupPath)),
+      recovery_(recoveryFolder, {}, [](const std::string& line) {
+          std::fprintf(stderr, "zovedit: %s\n", line.c_str());
+          std::fflush(stderr);
+      })
 {
+    ShowRecoveryProblem();
     recoveryTimer_.setInterval(kRecoveryInterval);
     QObject::connect(&recoveryTimer_, &QTimer::timeout, frame_.get(), [this] {
         try {
@@ -58,13 +63,19 @@ bool Editor::OfferRecovery()
 
 void Editor::KeepRecoveryCopy()
 {
-    try {
-        recovery_.Update(document_);
-    } catch (const SourceError& error) {
-        if (!recoveryFailureTold_)
-            std::fprintf(stderr, "zovedit: no recovery copy: %s\n", error.what());
-        recoveryFailureTold_ = true;
-    }
+    recovery_.Update(document_);
+    ShowRecoveryProblem();
+}
+
+void Editor::ShowRecoveryProblem()
+{
+    const std::string& problem = recovery_.problem();
+    if (problem == recoveryProblem_)
+        return;
+    recoveryProblem_ = problem;
+    if (!problem.empty())
+        std::fprintf(stderr, "zovedit: no recovery copy: %s\n", problem.c_str());
+    frame_->ShowRecoveryProblem(problem);
 }
 
 bool Editor::OpenCommandLineFile(const std::string& path)

@@ -39,8 +39,9 @@ public:
     // At start-up, before the command-line file: a recovery copy that an earlier editor left
     // is offered. True when it was restored; the command-line file is then not opened.
     bool OfferRecovery();
-    // What the recovery timer runs: the copy is written or removed as the outline needs. A copy
-    // that cannot be written is told once on standard error; nothing stops.
+    // What the recovery timer runs: the copy is written or removed as the outline needs. While no
+    // copy can be kept, the frame's status bar says why, and standard error once each time the
+    // reason changes; nothing stops.
     void KeepRecoveryCopy();
     QTimer& recoveryTimer() { return recoveryTimer_; }
 
@@ -53,6 +54,8 @@ public:
     CrashBackup& backup() { return backup_; }
 
 private:
+    void ShowRecoveryProblem();
+
     Platform& platform_;
     Settings& settings_;
     Document document_;
@@ -60,7 +63,7 @@ private:
     CrashBackup backup_;
     RecoveryCopy recovery_;
     QTimer recoveryTimer_;
-    bool recoveryFailureTold_ = false;
+    std::string recoveryProblem_; // as the frame shows it
 };
 
 // zovedit [FILE]: the whole program on Qt.

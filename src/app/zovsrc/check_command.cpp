@@ -8,7 +8,12 @@
 namespace zov::cli {
 namespace {
 
-// One line per broken rule: FILE:LINE: KIND "TITLE": MESSAGE
+// One line per finding: FILE:LINE: KIND "TITLE": MESSAGE
+void Print(const std::string& file, std::ostream& out, const Finding& finding)
+{
+    out << file << ':' << finding.hunk->sourceLine << ": " << FindingText(finding) << '\n';
+}
+
 class PrintingReporter : public ErrorReporter
 {
 public:
@@ -16,7 +21,7 @@ public:
 
     Answer Report(Hunk& hunk, Rule rule) override
     {
-        out_ << file_ << ':' << hunk.sourceLine << ": " << FindingText({&hunk, rule}) << '\n';
+        Print(file_, out_, {&hunk, rule});
         return Answer::Later;
     }
 
@@ -47,11 +52,18 @@ int RunCheck(const Args& args, std::ostream& out, std::ostream& err)
 
     CommandDocument owned;
     Document& document = *owned;
-    if (!LoadDocument(document, file, err))
+    if (!LoadDocument(document, file, err, {.noteLinks = all}))
         return 2;
-    PrintingReporter reporter(file, out);
-    const bool passed =
-        all ? ValidateAll(*document.root, reporter) : Validate(*document.root, reporter, nullptr);
+    bool passed = true;
+    if (all) {
+        ForEachFinding(document, [&](const Finding& finding) {
+            passed = false;
+            Print(file, out, finding);
+        });
+    } else {
+        PrintingReporter reporter(file, out);
+        passed = Validate(*document.root, reporter, nullptr);
+    }
     const CheckOutcome outcome = passed ? CheckOutcome::NoErrors : CheckOutcome::Errors;
     out << OutcomeMessage(outcome) << '\n';
     return passed ? 0 : 1;

@@ -19,6 +19,8 @@ int RunGif2Bmp(const Args& args, std::ostream& out, std::ostream& err);
 // 1 when a word is misspelt.
 int RunSpell(const Args& args, std::ostream& out, std::ostream& err);
 int RunStats(const Args& args, std::ostream& out, std::ostream& err);
+// 1 also when a picture the page names was not found.
+int RunHtml(const Args& args, std::ostream& out, std::ostream& err);
 
 // The whole program: argv without the program name.
 int RunZovsrc(const Args& args, std::ostream& out, std::ostream& err);

@@ -37,10 +37,11 @@ CommandDocument::~CommandDocument()
         (void)document_.release(); // the system takes it all back at exit, at once
 }
 
-bool LoadDocument(Document& document, const std::string& path, std::ostream& err)
+bool LoadDocument(Document& document, const std::string& path, std::ostream& err,
+                  ReadOptions options)
 {
     try {
-        ReadDocumentFile(document, path);
+        ReadDocumentFile(document, path, options);
         document.fileName = path;
         document.modified = false;
         return true;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/document.h"
-
-#include <ostream>
-#include <string>
+#include "source/source_reader.h"
 
 #include <memory>
+#include <ostream>
+#include <string>
 
 namespace zov::cli {
 
@@ -32,7 +32,9 @@ private:
 void SetProcessEndsAfterCommand(bool ends);
 
 // Reads FILE as the editor's Open does, into a fresh document. On failure (running out of
-// memory included) reports it on `err` and returns false.
-bool LoadDocument(Document& document, const std::string& path, std::ostream& err);
+// memory included) reports it on `err` and returns false. Only the check needs the notes on
+// links (ReadOptions): the other commands read without them.
+bool LoadDocument(Document& document, const std::string& path, std::ostream& err,
+                  ReadOptions options = {.noteLinks = false});
 
 } // namespace zov::cli

@@ -79,7 +79,7 @@ int RunSpell(const Args& args, std::ostream& out, std::ostream& err)
     CommandDocument owned;
     Document& document = *owned;
     LineReader lines(bytes.view());
-    ReadDocument(document, lines);
+    ReadDocument(document, lines, {.noteLinks = false});
     const TextLineNumbers numbers(bytes.view(), document);
 
     std::vector<Occurrence> found;

@@ -15,7 +15,9 @@ constexpr const char* kUsage =
     "  format [-o OUT | -i] FILE  write FILE as the editor saves it: to standard output,\n"
     "                             to OUT, or in place (-i) keeping the old file as .BAK\n"
     "  tree FILE                  print the outline and the info fields\n"
-    "  check [--all] FILE         run the error check; --all reports every hunk's findings\n"
+    "  check [--all] FILE         run the error check; --all reports every hunk's findings,\n"
+    "                             and every link that leads nowhere or whose path's\n"
+    "                             written titles are not those of the hunks it reaches\n"
     "  gif2bmp IN.gif OUT.bmp     decode a GIF87a picture into a BMP file; a picture that\n"
     "                             cannot be opened exits 1 with the message\n"
     "                             \"The specified file does not exist.\"\n"
@@ -25,6 +27,12 @@ constexpr const char* kUsage =
     "                             (default: the editor's choice, else en_US), --words a word\n"
     "                             list to accept (default: the editor's ZOV-WORDS.dic)\n"
     "  stats FILE                 print the figures of the outline as KEY: VALUE lines\n"
+    "  html FILE [-o OUT] [--open-all]\n"
+    "                             write the outline as one self-contained web page, to\n"
+    "                             standard output or to OUT; --open-all shows every hint\n"
+    "                             (a review copy). Pictures are looked up under FILE's\n"
+    "                             folder; one not found is listed on standard error as\n"
+    "                             FILE:LINE: picture \"NAME\" not found, and exits 1\n"
     "\n"
     "  --help                     show this text\n"
     "  --version                  show the version\n"
@@ -65,6 +73,8 @@ int RunZovsrc(const Args& args, std::ostream& out, std::ostream& err)
         // spelling and the figures of the outline
         {"spell", RunSpell},
         {"stats", RunStats},
+        // the outline as a web page
+        {"html", RunHtml},
     };
     auto found = commands.find(command);
     if (found == commands.end())

@@ -71,28 +71,31 @@ TEST_F(Frame, CaptionMenusAndAccelerators)
                            QStringLiteral("&Tools"), QStringLiteral("&Help")}));
     EXPECT_EQ(frame().menuBar()->cornerWidget(Qt::TopRightCorner), nullptr);
 
-    // The File popup, in order, separators included.
-    QStringList file;
-    for (QAction* item : frame().menuBar()->actions().front()->menu()->actions())
-        file << (item->isSeparator() ? QStringLiteral("-") : item->text());
-    EXPECT_EQ(file.join(QLatin1Char('|')),
-              QStringLiteral("&New|&Open...|&Save|Save &as...|&Rename|-|&Insert...|-|"
-                             "&Error Check|I&nfo Hunk...|-|E&xit"));
-
-    // The Edit popup, Undo and Redo at its end after a separator.
-    QStringList edit;
-    for (QAction* item : frame().menuBar()->actions()[1]->menu()->actions())
-        edit << (item->isSeparator() ? QStringLiteral("-") : item->text());
-    EXPECT_EQ(edit.join(QLatin1Char('|')),
-              QStringLiteral("Cu&t\tCtrl+X|&Copy\tCtrl+C|&Paste\tCtrl+V|&Delete\tDel|-|"
-                             "&Rename...|&Move...|Prom&ote|-|&Undo\tCtrl+Z|&Redo\tCtrl+Shift+Z"));
-
-    // The tools, between Compile and Help.
-    QStringList tools;
-    for (QAction* item : frame().menuBar()->actions()[5]->menu()->actions())
-        tools << item->text();
-    EXPECT_EQ(tools.join(QLatin1Char('|')),
-              QStringLiteral("What &Links Here|&Outline\tF6|&Problems\tF8|&Find...\tCtrl+F"));
+    // Every popup in order, separators included: Undo and Redo at the end of Edit, the Add
+    // commands as their kinds' table lists them, the tools between Compile and Help.
+    const char* const popups[] = {
+        "&New|&Open...|&Save|Save &as...|&Rename|-|&Insert...|-|&Error Check|I&nfo Hunk...|-|"
+        "E&xit",
+        "Cu&t\tCtrl+X|&Copy\tCtrl+C|&Paste\tCtrl+V|&Delete\tDel|-|&Rename...|&Move...|"
+        "Prom&ote|-|&Undo\tCtrl+Z|&Redo\tCtrl+Shift+Z",
+        "&Subject...\tCtrl+S|C&omment...\tCtrl+O|C&redit...\tCtrl+R|Hi&nt...\tCtrl+N|"
+        "&GIFa...\tCtrl+G|-|&Blank...\tCtrl+B|H&yperPNG...\tCtrl+Y|&Link...\tCtrl+L|"
+        "Ov&erlay...\tCtrl+E|Soun&d...\tCtrl+D|&Text...\tCtrl+T",
+        "&Cascade|&Tile|Arrange &Icons|Close &All|-|Show &Root|-|A&uto Cascade|Set &Font...",
+        "&Compile\tF9|-|&Output Name...|88a &Header...",
+        "What &Links Here|&Outline\tF6|&Problems\tF8|&Find...\tCtrl+F|-|&Read as Reader\tF5|"
+        "&Publish as Web Page...|-|&Statistics|Sp&elling|-|Standard &Keys",
+        "&Author's Guide\tF1|&Version...",
+    };
+    ASSERT_EQ(frame().menuBar()->actions().size(), std::size(popups));
+    for (std::size_t i = 0; i < std::size(popups); ++i) {
+        QAction* popup = frame().menuBar()->actions()[static_cast<qsizetype>(i)];
+        SCOPED_TRACE(popup->text().toStdString());
+        QStringList items;
+        for (QAction* item : popup->menu()->actions())
+            items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        EXPECT_EQ(items.join(QLatin1Char('|')).toStdString(), popups[i]);
+    }
 
     struct Key
     {
@@ -117,10 +120,16 @@ TEST_F(Frame, CaptionMenusAndAccelerators)
                         {kOutline, "F6"},
                         {kProblems, "F8"},
                         {kFind, "Ctrl+F"},
+                        {kReadAsReader, "F5"},
+                        {kPublish, ""},
                         {kUndo, "Ctrl+Z"},
                         {kRedo, "Ctrl+Shift+Z"},
+                        {kAuthorsGuide, "F1"},
                         {kWhatLinksHere, ""},
+                        {kNew, ""},
+                        {kOpen, ""},
                         {kSave, ""},
+                        {kStandardKeys, ""},
                         {kDelete, ""}};
     for (const Key& key : keys) {
         SCOPED_TRACE(key.command);
@@ -128,10 +137,22 @@ TEST_F(Frame, CaptionMenusAndAccelerators)
         EXPECT_EQ(frame().action(key.command)->shortcut(),
                   QKeySequence(QString::fromLatin1(key.key)));
     }
-    // Only Undo and Redo are greyed, while there is nothing to take back or make again.
-    for (QAction* item : frame().findChildren<QAction*>())
+    // No two commands share a number or a key.
+    QStringList names;
+    QList<QKeySequence> shortcuts;
+    for (QAction* item : frame().findChildren<QAction*>()) {
+        // Only Undo and Redo are greyed, while there is nothing to take back or make again.
         EXPECT_EQ(item->isEnabled(), item != frame().action(kUndo) && item != frame().action(kRedo))
             << item->objectName().toStdString();
+        if (item->objectName().isEmpty())
+            continue;
+        EXPECT_FALSE(names.contains(item->objectName())) << item->objectName().toStdString();
+        names << item->objectName();
+        if (item->shortcut().isEmpty())
+            continue;
+        EXPECT_FALSE(shortcuts.contains(item->shortcut())) << item->text().toStdString();
+        shortcuts << item->shortcut();
+    }
 }
 
 TEST_F(Frame, HelpIsTheLastPopupAndTheKeyboardReachesIt)
@@ -157,7 +178,7 @@ TEST_F(Frame, HelpIsTheLastPopupAndTheKeyboardReachesIt)
     ASSERT_TRUE(opened(file));
     QTest::keyClick(file, Qt::Key_Left);
     ASSERT_TRUE(opened(help));
-    QTest::keyClick(help, Qt::Key_Return);
+    QTest::keyClick(help, Qt::Key_V);
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
     EXPECT_EQ(platform_.log, (std::vector<std::string>{"about 23"}));
 

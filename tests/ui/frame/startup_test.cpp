@@ -35,6 +35,13 @@ using test::ScriptedPlatform;
 
 const fs::path kEveryKind = fs::path(ZOV_TEST_DATA_DIR) / "every_kind.95a";
 
+std::string Written(const Document& document)
+{
+    std::ostringstream out;
+    WriteDocument(document, out);
+    return out.str();
+}
+
 TEST(Startup, WithoutAFileThereIsNoDocument)
 {
     ScriptedPlatform platform;
@@ -111,6 +118,35 @@ TEST(CrashBackup, MessagesAndTheOutlineInTheFile)
               1)
         << "only the backup, no temporary file";
     EXPECT_EQ(RuntimeErrorMessage(11, 0x7f12345678abULL), "Runtime error 11 at 3456:78AB");
+}
+
+// An earlier backup is never replaced by less text than it holds: an outline emptied by a failed
+// read goes beside it, and so does a smaller one; as much text or more replaces it.
+TEST(CrashBackup, AShorterBackupGoesBesideTheEarlierOne)
+{
+    QTemporaryDir folder;
+    const auto at = [&](const char* name) {
+        return folder.filePath(QString::fromLatin1(name)).toStdString();
+    };
+    const std::string earlier = "[SUBJ] Earlier\r\n  [COMM] Much\r\n    `work\r\n[INFO] -\r\n";
+    std::ofstream(at("BACKUP.95a"), std::ios::binary) << earlier;
+    Document document;
+    document.ReplaceRoot(std::make_unique<SubjectHunk>()); // what a failed read leaves
+    ScriptedPlatform platform;
+    CrashBackup backup(document, platform, at("BACKUP.95a"));
+    ASSERT_TRUE(backup.Write("x"));
+    EXPECT_EQ(Slurp(at("BACKUP.95a")), earlier);
+    EXPECT_EQ(Slurp(at("BACKUP-2.95a")), Written(document));
+    EXPECT_EQ(platform.log[2], "box Fatal Error: File successfully saved as " + at("BACKUP-2.95a") +
+                                   ". (no owner) [stop]");
+    ASSERT_TRUE(backup.Write("x")); // the next free name
+    EXPECT_EQ(backup.written(), at("BACKUP-3.95a"));
+
+    LineReader lines("[SUBJ] Longer\n  [COMM] Much more\n    `work, and more of it\n");
+    ReadDocument(document, lines);
+    ASSERT_TRUE(backup.Write("x"));
+    EXPECT_EQ(backup.written(), at("BACKUP.95a"));
+    EXPECT_EQ(Slurp(at("BACKUP.95a")), Written(document));
 }
 
 TEST(CrashBackup, AnExceptionInAnEventReachesTheFailureHandler)
@@ -191,13 +227,6 @@ std::unique_ptr<Document> DeepOutline(std::size_t depth)
         at->title = "level " + std::to_string(level + 1);
     }
     return document;
-}
-
-std::string Written(const Document& document)
-{
-    std::ostringstream out;
-    WriteDocument(document, out);
-    return out.str();
 }
 
 // Tells on standard error which boxes it was asked to show.

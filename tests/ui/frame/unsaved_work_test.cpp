@@ -5,11 +5,14 @@
 #include "source/source_reader.h"
 #include "source/source_writer.h"
 #include "ui/dialogs/latin1_entry.h"
+#include "ui/hint_text_edit.h"
+#include "ui/hint_window.h"
 #include "ui/text_edit_window.h"
 #include "ui/windows/editor_fixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -186,48 +189,119 @@ TEST_F(Recovery, TheTimerKeepsTheTypedTextAndAnExitWithoutSavingRemovesTheCopy)
     EXPECT_FALSE(fs::exists(copy_));
 }
 
-// The child builds the editor on a modified document, lets the recovery timer fire and is
-// killed; the next editor offers the copy and restores the outline as it was.
-TEST_F(Recovery, ACopyLeftByAKilledEditorIsRestored)
+// While no copy can be kept the status bar says why, and standard error once; once a copy can be
+// written again, the line goes.
+TEST_F(Recovery, TheStatusBarSaysWhyThereIsNoCopyUntilThereIsOne)
+{
+    editor_.reset();
+    const fs::path config = Put(folder_ / "config", "a file where the folder should be");
+    testing::internal::CaptureStderr();
+    editor_ =
+        std::make_unique<Editor>(platform_, settings_, "/nonexistent/BACKUP.95a", config.string());
+    ASSERT_TRUE(editor_->OpenCommandLineFile(quest_));
+    editor_->document().modified = true;
+    editor_->KeepRecoveryCopy();
+    const std::string reason =
+        "cannot write '" + (config / "ZOV-RECOVERY.95a").string() + "': Not a directory";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "zovedit: no recovery copy: " + reason + "\n");
+    QLabel* shown = editor_->frame().recoveryProblem();
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->isHidden());
+    EXPECT_EQ(shown->text().toStdString(), "No recovery copy: " + reason);
+
+    fs::remove(config);
+    editor_->KeepRecoveryCopy();
+    EXPECT_TRUE(shown->isHidden());
+    EXPECT_TRUE(fs::exists(config / "ZOV-RECOVERY.95a"));
+}
+
+// The text control the user types into in the window of a hunk.
+ui::Latin1TextEdit* TypingControl(HunkWindow& window)
+{
+    if (auto* hint = dynamic_cast<ui::HintWindow*>(&window))
+        return hint->text();
+    return dynamic_cast<ui::TextEditWindow&>(window).edit();
+}
+
+// For every kind of window that holds typed text: the child opens the file, types into the
+// window, lets the recovery timer fire and is killed; the next editor offers the copy, and Yes
+// restores the typed text (a hint's embedded hunks where its text places them).
+TEST_F(Recovery, TheTypedTextOfEveryKindOfWindowOutlivesAKill)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case
+    {
+        const char* name;
+        const char* hunk; // the root's first member, whose window is typed in
+        const char* restored;
+        bool typeFirst = false; // at the start of the text rather than at its end
+    };
+    const Case cases[] = {
+        {"comment", "  [COMM] Note\n    `stored\n",
+         "  [COMM] Note\r\n    `stored\r\n    `typed\r\n"},
+        {"credit", "  [CRED] Thanks\n    `stored\n",
+         "  [CRED] Thanks\r\n    `stored\r\n    `typed\r\n"},
+        {"text", "  [TEXT] Page\n    0 1\n    `stored\n",
+         "  [TEXT] Page\r\n    0 1\r\n    `stored\r\n    `typed\r\n"},
+        {"hint", "  [HINT] Hint\n    `>> stored\n",
+         "  [HINT] Hint\r\n    `>> stored\r\n    `>> typed\r\n"}, // Return starts a hint
+        {"nested hint, typed before its embedded hunk",
+         "  [NEST] Hint\n    [COMM] Inside\n      `inside\n    `>> stored\n",
+         "  [NEST] Hint\r\n    `typed\r\n    >> [COMM] Inside\r\n      `inside\r\n"
+         "    `>> stored\r\n",
+         true},
+    };
     editor_.reset(); // the child's editor takes the first slot
-    EXPECT_EXIT(
-        {
-            ScriptedPlatform platform;
-            test::MemorySettings settings;
-            Editor editor(platform, settings, "/nonexistent/BACKUP.95a", folder_.path().string());
-            editor.OpenCommandLineFile(quest_);
-            editor.document().root->title = "Quest, changed";
-            editor.document().modified = true;
-            Hunk& note = *editor.document().root->members()[0].hunk();
-            note.OpenWindow(editor.frame());
-            auto& window = dynamic_cast<ui::TextEditWindow&>(*note.window());
-            window.edit()->moveCursor(QTextCursor::End);
-            QTest::keyClick(window.edit(), Qt::Key_Return);
-            QTest::keyClicks(window.edit(), QStringLiteral("typed"));
-            editor.recoveryTimer().setInterval(1);
-            if (!QTest::qWaitFor([&] { return fs::exists(copy_); }))
-                std::exit(1);
-            RemoveOwnTemporaryHome();
-            std::raise(SIGKILL);
-        },
-        ::testing::KilledBySignal(SIGKILL), "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file =
+            Put(folder_ / "typed.95a", std::string("[SUBJ] Quest\n") + c.hunk).string();
+        EXPECT_EXIT(
+            {
+                ScriptedPlatform platform;
+                test::MemorySettings settings;
+                Editor editor(platform, settings, "/nonexistent/BACKUP.95a",
+                              folder_.path().string());
+                editor.OpenCommandLineFile(file);
+                Hunk& typedIn = *editor.document().root->members()[0].hunk();
+                typedIn.OpenWindow(editor.frame());
+                ui::Latin1TextEdit* edit = TypingControl(*typedIn.window());
+                if (c.typeFirst) {
+                    edit->moveCursor(QTextCursor::Start);
+                    QTest::keyClicks(edit, QStringLiteral("typed"));
+                    QTest::keyClick(edit, Qt::Key_Return);
+                } else {
+                    edit->moveCursor(QTextCursor::End);
+                    QTest::keyClick(edit, Qt::Key_Return);
+                    QTest::keyClicks(edit, QStringLiteral("typed"));
+                }
+                editor.recoveryTimer().setInterval(1);
+                if (!QTest::qWaitFor([&] { return fs::exists(copy_); }))
+                    std::exit(1);
+                RemoveOwnTemporaryHome();
+                std::raise(SIGKILL);
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        if (::testing::internal::InDeathTestChild())
+            continue; // a later case's child passes the earlier ones by
 
-    editor_ = std::make_unique<Editor>(platform_, settings_, "/nonexistent/BACKUP.95a",
-                                       folder_.path().string());
-    platform_.buttons.push_back(Button::Yes);
-    ASSERT_TRUE(editor_->OfferRecovery());
-    EXPECT_EQ(platform_.log.front().rfind("box ZOV Source Editor: Changes to " + quest_, 0), 0u);
-    const Document& document = editor_->document();
-    EXPECT_EQ(Written(document),
-              "[SUBJ] Quest, changed\r\n  [COMM] Note\r\n    `stored\r\n    `typed\r\n"
-              "[INFO] -\r\n");
-    EXPECT_EQ(document.fileName, quest_);
-    EXPECT_TRUE(document.modified);
-    const auto windows = editor_->frame().mdiArea()->subWindowList();
-    ASSERT_EQ(windows.size(), 1);
-    EXPECT_EQ(windows.front()->windowTitle(), QStringLiteral("Quest, changed"));
+        editor_ = std::make_unique<Editor>(platform_, settings_, "/nonexistent/BACKUP.95a",
+                                           folder_.path().string());
+        platform_.log.clear();
+        platform_.buttons.push_back(Button::Yes);
+        ASSERT_TRUE(editor_->OfferRecovery());
+        EXPECT_EQ(platform_.log.front().rfind("box ZOV Source Editor: Changes to " + file, 0), 0u);
+        const Document& document = editor_->document();
+        EXPECT_EQ(Written(document), std::string("[SUBJ] Quest\r\n") + c.restored + "[INFO] -\r\n");
+        EXPECT_EQ(document.fileName, file);
+        EXPECT_TRUE(document.modified);
+        const auto windows = editor_->frame().mdiArea()->subWindowList();
+        ASSERT_EQ(windows.size(), 1);
+        EXPECT_EQ(windows.front()->windowTitle(), QStringLiteral("Quest"));
+        editor_.reset();
+        EXPECT_FALSE(fs::exists(copy_)); // restored, then a clean exit
+    }
 }
 
 // New, Open and a recent file on an outline with unsaved work: the closing question comes

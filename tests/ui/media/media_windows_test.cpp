@@ -380,13 +380,16 @@ TEST_F(MediaWindows, BrowseInTheOverlayAndSoundWindowsStoresAndShowsTheChosenFil
         const std::string chosen =
             "/home/quest/pictures and sounds/" + std::string(70, 'n') + "/Le Ch\xE2teau.X";
         platform_.fileNames = {chosen};
+        const std::size_t asked = platform_.log.size();
         QTest::mouseClick(strip->browseButton(), Qt::LeftButton);
         EXPECT_EQ(*c.file, chosen);
         EXPECT_TRUE(document().modified);
         // Shown whole, each byte as it is stored.
         EXPECT_EQ(FromQt(strip->fileNameText()->text()), chosen);
         EXPECT_EQ(platform_.fileRequests.back().filters.front().second, c.pattern);
-        EXPECT_EQ(platform_.log.back(), "open file (window)");
+        // The overlay window then reports that the picture is not there.
+        ASSERT_LT(asked, platform_.log.size());
+        EXPECT_EQ(platform_.log[asked], "open file (window)");
     }
 }
 

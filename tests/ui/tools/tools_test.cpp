@@ -2,10 +2,14 @@
 
 #include "editing/clipboard.h"
 #include "editing/error_check.h"
+#include "editing/kind_faces.h"
+#include "model/hunks.h"
+#include "model/outline_walk.h"
 #include "ui/dialogs/latin1_entry.h"
 #include "ui/find_dialog.h"
 #include "ui/hint_text_edit.h"
 #include "ui/hint_window.h"
+#include "ui/kind_icon.h"
 #include "ui/latin1.h"
 #include "ui/outline_dock.h"
 #include "ui/problems_dock.h"
@@ -13,17 +17,21 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTreeView>
 
 #include <fstream>
 #include <random>
+#include <set>
 
 namespace zov::ui {
 namespace {
@@ -171,6 +179,32 @@ TEST_F(Tools, TheOutlineTreeFollowsEveryKindOfChangeAndKeepsWhatIsExpanded)
 
 // Any mix of insertions, removals and moves between two looks at the outline: the rows follow in
 // signals that keep every row that stays (its persistent index goes along).
+// Every kind with an icon has its resource, named by the hunk's class name (a hint with embedded
+// hunks has NEST_ICON), and the tree shows it on the kind's rows; a kind without one has no
+// resource that would go unused.
+TEST_F(Tools, EveryKindsRowShowsItsIconWhenItHasOne)
+{
+    Load("[SUBJ] Root\n  [NEST] Nested\n    `>> a\n    [COMM] Inside\n      `b\n");
+    auto& root = static_cast<SubjectHunk&>(*document().root);
+    for (std::size_t k = 0; k < kKindCount; ++k)
+        if (std::unique_ptr<Hunk> hunk = MakeHunk(static_cast<HunkKind>(k)))
+            root.AddChild(std::move(hunk), Placement::Child);
+    ShowTree();
+    std::set<std::string> seen;
+    ForEachHunk(root, [&](Hunk& hunk, std::size_t) {
+        SCOPED_TRACE(hunk.ClassName());
+        seen.insert(hunk.ClassName());
+        const QModelIndex row = Tree().IndexOf(hunk);
+        ASSERT_TRUE(row.isValid());
+        const bool shown = !Tree().data(row, Qt::DecorationRole).value<QIcon>().isNull();
+        EXPECT_EQ(shown, FaceOf(hunk.kind()).icon);
+        const QString named = QStringLiteral(":/icons/%1.png").arg(ToQt(hunk.ClassName()));
+        EXPECT_EQ(QFile::exists(named), FaceOf(hunk.kind()).icon);
+        EXPECT_EQ(IconResource(hunk), shown ? named : QString());
+    });
+    EXPECT_TRUE(seen.contains("NEST_ICON"));
+}
+
 TEST(OutlineModel, RowsThatStayKeepTheirIdentityThroughAnyReordering)
 {
     const auto previous = qInstallMessageHandler(ModelCheckFailures);
@@ -360,6 +394,79 @@ TEST_F(Tools, TheProblemsListIsTheCheckOfEveryHunkAndFollowsTheOutline)
     problems->list()->setCurrentIndex(problems->list()->model()->index(0, 0));
     Key(Qt::Key_Return);
     EXPECT_NE(At({1}).window(), nullptr); // Empty
+}
+
+TEST_F(Tools, LinksThatLeadNowhereOrElsewhereStayInTheProblemsListUntilChanged)
+{
+    const fs::path data = fs::path(ZOV_TEST_DATA_DIR) / "links";
+    Load(zov::test::Slurp(data / "aimed.95a"));
+    Key(Qt::Key_F8);
+    ProblemsDock* problems = frame().problemsDock();
+    ASSERT_TRUE(problems);
+    const auto shows = [&](const QStringList& expected) {
+        return QTest::qWaitFor([&] { return problems->Entries() == expected; });
+    };
+    const QString mat = QStringLiteral("LINK \"See the mat\": the link leads nowhere.");
+    const QString pot = QStringLiteral("LINK \"See the pot\": the link leads nowhere.");
+
+    // Deleted after the question, the hint takes both targets along; Undo brings them back.
+    Hunk& hint = At({0});
+    Click(*document().root, 0);
+    platform_.buttons.push_back(Button::Yes);
+    Trigger(kDelete);
+    EXPECT_EQ(platform_.defaultButtons, std::vector<Button>{Button::No});
+    EXPECT_FALSE(document().InOutline(hint));
+    EXPECT_TRUE(shows({mat, pot})) << problems->Entries().join(u'\n').toStdString();
+    Trigger(kUndo);
+    EXPECT_TRUE(shows({})) << problems->Entries().join(u'\n').toStdString();
+
+    // One line more above the targets: the pot's link reaches the mat.
+    Load(zov::test::Slurp(data / "line_inserted.95a"));
+    const QString potReachesMat =
+        QStringLiteral("LINK \"See the pot\": written to reach \"Quest / Where is the key? / "
+                       "Pot\", reaches \"Quest / Where is the key? / Mat\".");
+    ASSERT_TRUE(shows({mat, potReachesMat})) << problems->Entries().join(u'\n').toStdString();
+    QListView* list = problems->list();
+    QPushButton* reaim = problems->reaimButton();
+    list->setCurrentIndex(list->model()->index(0, 0));
+    EXPECT_FALSE(reaim->isEnabled()); // nowhere has no titles to follow
+    list->setCurrentIndex(list->model()->index(1, 0));
+    EXPECT_TRUE(reaim->isEnabled());
+    EXPECT_EQ(reaim->text(), QStringLiteral("Re-aim by Titles"));
+
+    auto& toPot = static_cast<LinkHunk&>(At({2}));
+    Hunk& matHunk = At({0, 2});
+    Hunk& potHunk = At({0, 3});
+    QTest::mouseClick(reaim, Qt::LeftButton);
+    EXPECT_EQ(toPot.target, &potHunk);
+    EXPECT_TRUE(document().modified);
+    EXPECT_TRUE(shows({mat}));
+    EXPECT_FALSE(reaim->isEnabled());
+    EXPECT_TRUE(frame().action(kUndo)->text().startsWith(QStringLiteral("&Undo Re-aim by Titles")));
+    Trigger(kUndo);
+    EXPECT_EQ(toPot.target, &matHunk);
+    ASSERT_TRUE(shows({mat, potReachesMat}));
+
+    // The finding's context menu offers the same.
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        ASSERT_EQ(menu->actions().size(), 1);
+        EXPECT_EQ(menu->actions().front()->text(), QStringLiteral("Re-aim by Titles"));
+        menu->setActiveAction(menu->actions().front());
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    emit list->customContextMenuRequested(list->visualRect(list->model()->index(1, 0)).center());
+    EXPECT_EQ(toPot.target, &potHunk);
+    EXPECT_TRUE(shows({mat}));
+    Trigger(kUndo);
+    ASSERT_TRUE(shows({mat, potReachesMat}));
+
+    // Enter opens the link's window, as for every finding.
+    list->setCurrentIndex(list->model()->index(1, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_NE(toPot.window(), nullptr);
+    EXPECT_EQ(toPot.target, &matHunk);
 }
 
 TEST_F(Tools, FindListsTheHitsAndOpensTheWindowAtOne)
