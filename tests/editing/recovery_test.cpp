@@ -9,6 +9,7 @@
 #include "source/source_reader.h"
 #include "source/source_writer.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -414,7 +415,7 @@ TEST_F(Recovery, WhatStandsInASlotAndIsNoCopyOfItsOwnIsSkipped)
          [](const fs::path& f) {
              // Where an ordinary user cannot even reach the folder (a system whose root folder
              // is the superuser's alone), the folder is no place for any slot.
-             const bool reached = ::access(f.c_str(), X_OK) == 0;
+             const bool reached = ::faccessat(AT_FDCWD, f.c_str(), X_OK, AT_EACCESS) == 0;
              return "cannot write '" +
                     (f / (reached ? "ZOV-RECOVERY.lock" : "ZOV-RECOVERY.95a")).string() +
                     "': Permission denied";
