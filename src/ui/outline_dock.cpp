@@ -868,9 +868,11 @@ void OutlineDock::ShowMenu(const QPoint& at)
             add(menu, command);
         menu.addSeparator();
         add(menu, kRenameHunk);
-        for (const auto& [command, text] : kShifts)
-            menu.addAction(ToQt(text), this, [run, command] { run(command); })
+        for (const auto& shift : kShifts) {
+            const int command = shift.first;
+            menu.addAction(ToQt(shift.second), this, [run, command] { run(command); })
                 ->setObjectName(QStringLiteral("action%1").arg(command));
+        }
         menu.addSeparator();
         // The Add commands that the hunk's own window has.
         QMenu* adds = menu.addMenu(QStringLiteral("&Add"));
