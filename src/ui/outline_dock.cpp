@@ -766,7 +766,6 @@ void OutlineDock::SelectHunks(const std::vector<Hunk*>& hunks)
 void OutlineDock::Edit(const std::function<void()>& edit)
 {
     try {
-        model_->Sync();
         edit();
         model_->Sync();
     } catch (const std::exception& failure) {
@@ -779,25 +778,22 @@ bool OutlineDock::Drop(const Relocation& relocation, bool copy, bool apply)
 {
     if (!apply)
         return edits_->CheckDrop(relocation, copy) == RelocationCheck::Allowed;
+    const std::size_t before = relocation.to->ListedCount();
     bool made = false;
-    Edit([&] {
-        const std::size_t before = relocation.to->ListedCount();
-        made = edits_->Relocate(relocation, copy);
-        if (!made)
-            return;
-        model_->Sync();
-        if (!copy) {
-            SelectHunks(relocation.hunks);
-            return;
-        }
-        // The copies stand where the drop put them.
-        const std::size_t added = relocation.to->ListedCount() - before;
-        std::vector<Hunk*> copies;
-        for (std::size_t k = 0; k < added; ++k)
-            copies.push_back(relocation.to->ListedAt(std::min(relocation.index, before) + k));
-        SelectHunks(copies);
-    });
-    return made;
+    Edit([&] { made = edits_->Relocate(relocation, copy); });
+    if (!made)
+        return false;
+    if (!copy) {
+        SelectHunks(relocation.hunks);
+        return true;
+    }
+    // The copies stand where the drop put them.
+    const std::size_t added = relocation.to->ListedCount() - before;
+    std::vector<Hunk*> copies;
+    for (std::size_t k = 0; k < added; ++k)
+        copies.push_back(relocation.to->ListedAt(std::min(relocation.index, before) + k));
+    SelectHunks(copies);
+    return true;
 }
 
 void OutlineDock::Shifted(Shift shift)
