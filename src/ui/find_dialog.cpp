@@ -113,6 +113,7 @@ void FindDialog::Search()
 {
     query_.text = FromQt(text_->text());
     query_.matchCase = matchCase_->isChecked();
+    query_.inTitles = true;
     const int kind = kind_->currentData().toInt();
     query_.kind = kind < 0 ? std::nullopt : std::optional(static_cast<HunkKind>(kind));
     searched_ = true;
