@@ -5,14 +5,14 @@
 // root's open). The steps: Delete of the middle child, and Move of the middle child one place
 // down. Each is timed through the frame's Undo and Redo commands with the windows open (the
 // command, then the turn of the event loop that lays the lists out and draws them), and in the
-// core alone (the steps on a list of their own, no window).
+// core alone (the steps on a stack of their own, no window).
 
 #include "frame_bench.h"
 #include "outline_generator.h"
 
 #include "editing/delete.h"
 #include "editing/move.h"
-#include "fakes/undo_list.h"
+#include "editing/undo_stack.h"
 #include "model/document.h"
 #include "model/hunks.h"
 #include "model/outline_walk.h"
@@ -20,7 +20,6 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
-#include <QUndoStack>
 
 #include <algorithm>
 #include <chrono>
@@ -122,19 +121,19 @@ void Measure(const char* shape, std::size_t size, bool flat)
     const std::size_t children = container.ListedCount();
     const std::size_t middle = children / 2;
 
-    // The core alone: no window, the steps on a list of their own.
+    // The core alone: no window, the steps on a stack of their own.
     {
-        test::UndoList steps;
+        UndoStack steps(document);
         ApplyAndRecord(Deletion{&container, middle}, document, steps, "Delete");
         Row(shape, hunks, children, "Delete", "core",
             Rounds(
-                kRounds, [&] { steps.Undo(document); }, [&] { steps.Redo(document); }));
-        steps.Undo(document);
+                kRounds, [&] { steps.Undo(); }, [&] { steps.Redo(); }));
+        steps.Undo();
         ApplyAndRecord(Moving{&container, middle, middle + 1}, document, steps);
         Row(shape, hunks, children, "Move", "core",
             Rounds(
-                kRounds, [&] { steps.Undo(document); }, [&] { steps.Redo(document); }));
-        steps.Undo(document);
+                kRounds, [&] { steps.Undo(); }, [&] { steps.Redo(); }));
+        steps.Undo();
     }
 
     // Through the frame's commands, with the container's window and the root's open.
@@ -167,7 +166,6 @@ void Measure(const char* shape, std::size_t size, bool flat)
     Settle();
     Row(shape, hunks, children, "Move", "windows",
         Rounds(kRounds, command(ui::kUndo), command(ui::kRedo), Settle));
-    frame.undoStack()->clear();
 }
 
 } // namespace

@@ -102,7 +102,7 @@ CopyResult Copy(const EditContext& context)
                                     "Copy", Buttons::Ok, Icon::Stop);
         return CopyResult::Failed;
     }
-    MarkModifiedWithoutStep(context.document, context.frame);
+    context.frame.ModifiedWithoutStep();
     return CopyResult::Copied;
 }
 
@@ -128,7 +128,7 @@ void Paste(const EditContext& context)
     case FileRead::Failed:
         return;
     case FileRead::Missing:
-        MarkModifiedWithoutStep(context.document, context.frame);
+        context.frame.ModifiedWithoutStep();
         context.platform.MessageBox(Owner::Of(&context.window),
                                     "The hunk clipboard is currently empty.", "Paste", Buttons::Ok,
                                     Icon::Information);

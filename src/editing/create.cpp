@@ -1,5 +1,6 @@
 #include "editing/create.h"
 
+#include "editing/container_change.h"
 #include "editing/kind_faces.h"
 #include "model/document.h"
 #include "model/hunks.h"
@@ -83,40 +84,42 @@ SubjectHunk& Receiver(SubjectHunk& container, Placement placement)
     return container;
 }
 
-class CreateStep : public Step
+// The new hunk, kept by the document until then, goes to the container as a child (AddChild: a
+// hint embeds it at its window's caret); taken back, it leaves the container for the document.
+class Added : public ContainerChange
 {
 public:
-    CreateStep(Hunk& created, SubjectHunk& container, std::size_t index, std::size_t position)
-        : created_(created), container_(container), index_(index), position_(position)
+    Added(SubjectHunk& receiver, Hunk& created) : receiver_(receiver), created_(created) {}
+    void Redo(Document& document) override
     {
+        if (std::unique_ptr<Hunk> hunk = TakeKept(document, created_))
+            receiver_.AddChild(std::move(hunk), Placement::Child);
+        ZOV_AS_RECORDED(created_.parent() == &receiver_);
     }
     void Undo(Document& document) override
     {
-        created_.DiscardWindow();
-        document.KeepDetached(TakeListed(container_, index_, created_));
+        std::size_t index = 0;
+        if (ZOV_AS_RECORDED(receiver_.ListedIndexOf(created_, index)))
+            document.KeepDetached(TakeListed(receiver_, index, created_));
     }
-    void Redo(Document& document) override
+    void Refers(std::vector<const Hunk*>& hunks) const override
     {
-        if (std::unique_ptr<Hunk> back = document.TakeDetached(created_))
-            container_.PutBackListed(index_, position_, std::move(back));
+        hunks.insert(hunks.end(), {&receiver_, &created_});
     }
-    std::string_view Text() const override { return "Add"; }
-    // Undone, the new hunk's window closes: what was typed there is stored first.
-    void Reloads(std::vector<Hunk*>& hunks) const override { hunks.push_back(&created_); }
 
 private:
+    SubjectHunk& receiver_;
     Hunk& created_;
-    SubjectHunk& container_;
-    std::size_t index_;
-    std::size_t position_;
 };
 
-// A new hunk in a hint: the hint's members and listing are put back whole.
-class CreateInHintStep : public Step
+// Undone, the new hunk leaves the outline (its window closes) for the document, which keeps it;
+// redone, the same hunk comes back.
+class CreateStep : public Step
 {
 public:
-    CreateInHintStep(Hunk& created, std::unique_ptr<Step> change)
-        : created_(created), change_(std::move(change))
+    CreateStep(Hunk& created, SubjectHunk& receiver, bool embeds)
+        : created_(created),
+          change_(InContainer(receiver, std::make_unique<Added>(receiver, created), embeds))
     {
     }
     void Undo(Document& document) override
@@ -126,57 +129,42 @@ public:
     }
     void Redo(Document& document) override { change_->Redo(document); }
     std::string_view Text() const override { return "Add"; }
+    // Undone, the new hunk's window closes: what was typed there is stored first.
     void Reloads(std::vector<Hunk*>& hunks) const override
     {
         change_->Reloads(hunks);
         hunks.push_back(&created_);
     }
+    void Refers(std::vector<const Hunk*>& hunks) const override
+    {
+        hunks.push_back(&created_);
+        change_->Refers(hunks);
+    }
 
 private:
     Hunk& created_;
-    std::unique_ptr<Step> change_;
+    std::unique_ptr<ContainerChange> change_;
 };
 
 } // namespace
 
 Hunk& ApplyAndRecord(Creation creation, Document& document, StepSink& steps)
 {
-    SubjectHunk& receiver = Receiver(*creation.container, creation.placement);
+    SubjectHunk& container = *creation.container;
+    SubjectHunk& receiver = Receiver(container, creation.placement);
+    // A hint that passes the new hunk on asks its window to close, as the user had closed it.
+    if (&receiver != &container)
+        if (HunkWindow* open = container.window())
+            open->RequestClose();
+    // Embedding at the caret stores the window's text: what was typed there before is a change
+    // of its own.
     auto* hint = hunk_cast<HintHunk>(&receiver);
-    HintHunk::State before;
-    bool embeds = false;
-    if (hint) {
-        // Embedding at the caret stores the window's text: what was typed there before is a
-        // change of its own.
-        embeds = hint->IsListing() && hint->window();
-        if (embeds)
-            hint->window()->CommitEdits();
-        before = hint->Record();
-    }
-    Hunk& created = Apply(std::move(creation), document);
-    if (hint && created.parent() == hint) {
-        steps.Record(std::make_unique<CreateInHintStep>(
-            created, MakeHintStep("Add", *hint, std::move(before), hint->Record(), embeds)));
-        return created;
-    }
-    auto* container = hunk_cast<SubjectHunk>(created.parent());
-    std::size_t index = 0;
-    if (container && !container->ListedIndexOf(created, index))
-        container = nullptr;
-    if (!container) {
-        steps.ModifiedWithoutStep(); // nowhere to take it back from
-        return created;
-    }
-    steps.Record(
-        std::make_unique<CreateStep>(created, *container, index, container->MemberOfHunk(index)));
-    return created;
-}
-
-Hunk& Apply(Creation creation, Document& document)
-{
+    const bool embeds = hint && hint->IsListing() && hint->window();
+    if (embeds)
+        hint->window()->CommitEdits();
     Hunk& created = *creation.hunk;
-    creation.container->AddChild(std::move(creation.hunk), creation.placement);
-    document.modified = true;
+    document.KeepDetached(std::move(creation.hunk)); // where an undone Add leaves it
+    RunAndRecord(std::make_unique<CreateStep>(created, receiver, embeds), document, steps);
     return created;
 }
 

@@ -20,14 +20,11 @@ struct Creation
     Placement placement = Placement::Child;
 };
 
-// Hands the new hunk to its container (AddChild: a hint may pass it on to its own parent) and
-// sets modified. Returns the new hunk.
-Hunk& Apply(Creation creation, Document& document);
-
-// Applies the creation and records its step ("Add"): undone, the new hunk leaves the outline
-// (its window closes) for the document, which keeps it; redone, the same hunk comes back. A hint
-// whose window embeds the new hunk at the caret first stores what was typed there, as a step of
-// its own.
+// Hands the new hunk to its container and records the step ("Add"): a hint passes a sibling on
+// to its own parent and asks its window to close, and embeds a child at its window's caret,
+// first storing what was typed there as a step of its own. Undone, the new hunk leaves the
+// outline (its window closes) for the document, which keeps it; redone, the same hunk comes
+// back. Returns the new hunk.
 Hunk& ApplyAndRecord(Creation creation, Document& document, StepSink& steps);
 
 // Asks for the title in the given form (the frame owns the dialog), creates a hunk of the kind

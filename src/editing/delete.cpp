@@ -1,67 +1,46 @@
 #include "editing/delete.h"
 
+#include "editing/container_change.h"
 #include "editing/link_queries.h"
 #include "model/document.h"
-#include "model/hint_hunk.h"
 #include "model/window_host.h"
 
 namespace zov {
 namespace {
 
-// The deleted hunk comes back from the document to where it stood: a hint's members and
-// listing are put back whole, any other container's child at its place.
+// The deleted hunk's window closes, and the hunk leaves its container for the document; taken
+// back, it comes back from the document to where it stood.
 class DeleteStep : public Step
 {
 public:
-    DeleteStep(std::string text, const Deletion& deletion, Hunk& hunk, std::size_t position)
-        : text_(std::move(text)), deletion_(deletion), hunk_(hunk), position_(position),
-          hint_(hunk_cast<HintHunk>(deletion.container))
+    DeleteStep(std::string text, const Deletion& deletion)
+        : text_(std::move(text)), hunk_(*deletion.container->ListedAt(deletion.index)),
+          change_(InContainer(*deletion.container, TakeOut(*deletion.container, deletion.index)))
     {
     }
-    void RecordHint(HintHunk::State before, HintHunk::State after)
-    {
-        before_ = std::move(before);
-        after_ = std::move(after);
-    }
-    void Undo(Document& document) override
-    {
-        if (hint_) {
-            RestoreHint(*hint_, before_, document, false);
-            return;
-        }
-        std::unique_ptr<Hunk> back = document.TakeDetached(hunk_);
-        if (!back)
-            return;
-        deletion_.container->PutBackListed(deletion_.index, position_, std::move(back));
-        if (HunkWindow* open = deletion_.container->window())
-            open->SelectEntry(static_cast<long>(deletion_.index));
-    }
+    void Undo(Document& document) override { change_->Undo(document); }
     void Redo(Document& document) override
     {
         hunk_.DiscardWindow();
-        if (hint_) {
-            RestoreHint(*hint_, after_, document, false);
-            return;
-        }
-        if (deletion_.container->ListedAt(deletion_.index) == &hunk_)
-            Apply(deletion_, document);
+        change_->Redo(document);
     }
     std::string_view Text() const override { return text_; }
     // Redone, the hunk's window closes.
     void Reloads(std::vector<Hunk*>& hunks) const override
     {
         hunks.push_back(&hunk_);
-        ReloadsIfListedAnew(hint_, before_, after_, hunks);
+        change_->Reloads(hunks);
+    }
+    void Refers(std::vector<const Hunk*>& hunks) const override
+    {
+        hunks.push_back(&hunk_);
+        change_->Refers(hunks);
     }
 
 private:
     std::string text_;
-    Deletion deletion_;
     Hunk& hunk_;
-    std::size_t position_;
-    HintHunk* hint_;
-    HintHunk::State before_;
-    HintHunk::State after_;
+    std::unique_ptr<ContainerChange> change_;
 };
 
 } // namespace
@@ -80,38 +59,12 @@ void StoreSubtreeEdits(Hunk& top)
     }
 }
 
-Hunk* Apply(const Deletion& deletion, Document& document)
-{
-    SubjectHunk& container = *deletion.container;
-    Hunk* leaving = container.ListedAt(deletion.index);
-    if (!leaving)
-        return nullptr;
-    leaving->DiscardWindow();
-    std::unique_ptr<Hunk> taken = container.ReleaseListed(deletion.index);
-    if (HunkWindow* open = container.window())
-        open->SelectEntry(-1);
-    document.KeepDetached(std::move(taken));
-    document.modified = true;
-    return leaving;
-}
-
 Hunk* ApplyAndRecord(const Deletion& deletion, Document& document, StepSink& steps,
                      std::string text)
 {
-    SubjectHunk& container = *deletion.container;
-    Hunk* leaving = container.ListedAt(deletion.index);
-    if (!leaving)
-        return nullptr;
-    auto* hint = hunk_cast<HintHunk>(&container);
-    HintHunk::State before;
-    if (hint)
-        before = hint->Record();
-    const std::size_t position = container.MemberOfHunk(deletion.index);
-    Apply(deletion, document);
-    auto step = std::make_unique<DeleteStep>(std::move(text), deletion, *leaving, position);
-    if (hint)
-        step->RecordHint(std::move(before), hint->Record());
-    steps.Record(std::move(step));
+    Hunk* leaving = deletion.container->ListedAt(deletion.index);
+    if (leaving)
+        RunAndRecord(std::make_unique<DeleteStep>(std::move(text), deletion), document, steps);
     return leaving;
 }
 
@@ -154,7 +107,7 @@ void DeleteAsked(const EditContext& context, std::string text)
         StoreSubtreeEdits(*child);
         ApplyAndRecord({container, index}, context.document, context.frame, std::move(text));
     } else
-        MarkModifiedWithoutStep(context.document, context.frame);
+        context.frame.ModifiedWithoutStep();
 }
 
 } // namespace zov

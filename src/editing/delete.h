@@ -23,11 +23,9 @@ struct Deletion
 void StoreSubtreeEdits(Hunk& top);
 
 // Closes the child's own window without storing its edits, takes the child out of the
-// container (no entry stays selected), hands it to the document and sets modified. Windows of
-// hunks inside it stay open. Returns the detached hunk, null when there was none.
-Hunk* Apply(const Deletion& deletion, Document& document);
-
-// Applies the deletion and records its step, under `text` ("Delete", "Cut").
+// container (no entry stays selected), hands it to the document and records the step under
+// `text` ("Delete", "Cut"). Windows of hunks inside it stay open. Returns the detached hunk, null
+// when there was none.
 Hunk* ApplyAndRecord(const Deletion& deletion, Document& document, StepSink& steps,
                      std::string text);
 

@@ -214,7 +214,8 @@ void DocumentCommands::ShowRoot()
 
 namespace {
 
-// The Info dialog's texts put back and forth, key lines included.
+// The Info dialog's texts put back and forth, key lines included. Key lines that only take the
+// form building them gives (read from a file laid out otherwise) make no change to save.
 class InfoStep : public Step
 {
 public:
@@ -225,6 +226,8 @@ public:
     void Undo(Document& document) override { RestoreInfo(*document.infoHunk, before_); }
     void Redo(Document& document) override { RestoreInfo(*document.infoHunk, after_); }
     std::string_view Text() const override { return "Info Hunk"; }
+    void Refers(std::vector<const Hunk*>&) const override {} // the info hunk lasts
+    bool MarksModified() const override { return after_.fields != before_.fields; }
 
 private:
     InfoState before_;
@@ -240,20 +243,21 @@ void DocumentCommands::InfoHunk()
                     info.notice, info.authorNote, info.gameNote};
     if (platform_.EditInfo(Owner::Frame(), texts) != kEndOk)
         return;
+    // The texts as the info hunk would take them: its key lines are made from them.
+    zov::InfoHunk changed;
+    changed.author = texts.author;
+    changed.publisher = texts.publisher;
+    changed.copyright = texts.copyright;
+    changed.notice = texts.notice;
+    changed.authorNote = texts.authorNote;
+    changed.gameNote = texts.gameNote;
+    changed.BuildKeyLines();
+    // Any field that differs, one cut to the dialog's limit included, is a change to save.
     InfoState before = RecordInfo(info);
-    info.author = texts.author;
-    info.publisher = texts.publisher;
-    info.copyright = texts.copyright;
-    info.notice = texts.notice;
-    info.authorNote = texts.authorNote;
-    info.gameNote = texts.gameNote;
-    info.BuildKeyLines();
-    // Any field that differs now, one cut to the dialog's limit included, is a change to save.
-    InfoState after = RecordInfo(info);
-    if (after.fields != before.fields) {
-        document_.modified = true;
-        frame_.Record(std::make_unique<InfoStep>(std::move(before), std::move(after)));
-    }
+    InfoState after = RecordInfo(changed);
+    if (after != before)
+        RunAndRecord(std::make_unique<InfoStep>(std::move(before), std::move(after)), document_,
+                     frame_);
 }
 
 void DocumentCommands::ErrorCheck()

@@ -154,8 +154,7 @@ bool HintListing::RecordSince(HintHunk& hint, HintHunk::State before, bool edite
         return false;
     // Unedited, only the hunks' places make a change to save; the lines only take their form.
     const bool marksModified = edited || !SameHintContent(before, after, true);
-    steps_.Record(
-        MakeHintStep("Typing", hint, std::move(before), std::move(after), true, marksModified));
+    steps_.Record(MakeTypingStep(hint, std::move(before), std::move(after), marksModified));
     return marksModified;
 }
 

@@ -40,8 +40,7 @@ bool SetHotSpot(Hunk& child, HotSpot spot, Document& document, StepSink& steps)
     const HotSpot before = child.hotSpot;
     if (before == spot)
         return false;
-    PutHotSpot(child, spot);
-    RecordValueChange(document, steps, "Hot Spot", child, before, spot, PutHotSpot);
+    ChangeValue(steps, document, "Hot Spot", child, before, spot, PutHotSpot);
     return true;
 }
 

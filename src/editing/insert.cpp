@@ -1,9 +1,9 @@
 #include "editing/insert.h"
 
 #include "editing/absolute_path.h"
+#include "editing/container_change.h"
 #include "editing/document_commands.h"
 #include "model/document.h"
-#include "model/hint_hunk.h"
 #include "source/line_reader.h"
 #include "source/source_error.h"
 #include "source/source_reader.h"
@@ -16,42 +16,29 @@
 namespace zov {
 namespace {
 
+// The hunks read come to the end of the container's listed children and the info texts become
+// those read; taken back, the hunks leave the container for the document (their windows close)
+// and the info texts are as before.
 class InsertStep : public Step
 {
 public:
-    InsertStep(std::string text, SubjectHunk& container, std::size_t first,
-               std::vector<Hunk*> hunks, InfoState infoBefore, InfoState infoAfter)
-        : text_(std::move(text)), container_(container), hint_(hunk_cast<HintHunk>(&container)),
-          first_(first), hunks_(std::move(hunks)), infoBefore_(std::move(infoBefore)),
-          infoAfter_(std::move(infoAfter))
+    InsertStep(std::string text, SubjectHunk& container, std::vector<Hunk*> hunks,
+               InfoState infoBefore, InfoState infoAfter)
+        : text_(std::move(text)), hunks_(hunks),
+          change_(InContainer(container, Append(container, std::move(hunks)))),
+          infoBefore_(std::move(infoBefore)), infoAfter_(std::move(infoAfter))
     {
-    }
-    void RecordHint(HintHunk::State before, HintHunk::State after)
-    {
-        before_ = std::move(before);
-        after_ = std::move(after);
     }
     void Undo(Document& document) override
     {
         for (Hunk* hunk : hunks_)
             hunk->DiscardWindow();
-        if (hint_) {
-            RestoreHint(*hint_, before_, document, false);
-        } else {
-            for (std::size_t i = hunks_.size(); i-- > 0;)
-                document.KeepDetached(TakeListed(container_, first_ + i, *hunks_[i]));
-        }
+        change_->Undo(document);
         RestoreInfo(*document.infoHunk, infoBefore_);
     }
     void Redo(Document& document) override
     {
-        if (hint_) {
-            RestoreHint(*hint_, after_, document, false);
-        } else if (container_.ListedCount() == first_) {
-            for (Hunk* hunk : hunks_)
-                if (std::unique_ptr<Hunk> back = document.TakeDetached(*hunk))
-                    container_.AppendListed(std::move(back));
-        }
+        change_->Redo(document);
         RestoreInfo(*document.infoHunk, infoAfter_);
     }
     std::string_view Text() const override { return text_; }
@@ -59,67 +46,68 @@ public:
     void Reloads(std::vector<Hunk*>& hunks) const override
     {
         hunks.insert(hunks.end(), hunks_.begin(), hunks_.end());
-        ReloadsIfListedAnew(hint_, before_, after_, hunks);
+        change_->Reloads(hunks);
+    }
+    void Refers(std::vector<const Hunk*>& hunks) const override
+    {
+        hunks.insert(hunks.end(), hunks_.begin(), hunks_.end());
+        change_->Refers(hunks);
     }
 
 private:
     std::string text_;
-    SubjectHunk& container_;
-    HintHunk* hint_;
-    std::size_t first_;
     std::vector<Hunk*> hunks_;
+    std::unique_ptr<ContainerChange> change_;
     InfoState infoBefore_;
     InfoState infoAfter_;
-    HintHunk::State before_;
-    HintHunk::State after_;
 };
 
-} // namespace
-
-void Apply(const SourceInsertion& insertion, Document& document)
-{
-    LineReader lines(insertion.source.view());
-    ReadInsert(document, *insertion.container, lines,
-               insertion.ownTop ? &*insertion.ownTop : nullptr);
-    document.modified = true;
-}
-
-void ApplyAndRecord(const SourceInsertion& insertion, Document& document, StepSink& steps,
-                    std::string text)
+// Reads the text into the container, where its links find the places they lead to, and hands
+// the top-level hunks read to the document, as an undone Insert leaves them: the step puts them
+// in. Returns them in order.
+std::vector<Hunk*> ReadAside(const SourceInsertion& insertion, Document& document)
 {
     SubjectHunk& container = *insertion.container;
-    auto* hint = hunk_cast<HintHunk>(&container);
-    HintHunk::State before;
-    if (hint)
-        before = hint->Record();
-    InfoState infoBefore = RecordInfo(*document.infoHunk);
     const std::size_t first = container.ListedCount();
+    LineReader lines(insertion.source.view());
     try {
-        Apply(insertion, document);
+        ReadInsert(document, container, lines, insertion.ownTop ? &*insertion.ownTop : nullptr);
     } catch (const std::bad_alloc&) {
         // Nothing of a read that stopped half-way stays.
-        if (hint) {
-            hint->Restore(before, {}); // what it gives up is what was read
-        } else {
-            while (container.ListedCount() > first)
-                container.ReleaseListed(container.ListedCount() - 1);
-        }
-        RestoreInfo(*document.infoHunk, infoBefore);
+        while (container.ListedCount() > first)
+            container.ReleaseListed(container.ListedCount() - 1);
         throw;
     }
     std::vector<Hunk*> read;
     for (std::size_t i = first; i < container.ListedCount(); ++i)
         read.push_back(container.ListedAt(i));
+    for (std::size_t i = read.size(); i-- > 0;)
+        document.KeepDetached(container.ReleaseListed(first + i));
+    return read;
+}
+
+} // namespace
+
+void ApplyAndRecord(const SourceInsertion& insertion, Document& document, StepSink& steps,
+                    std::string text)
+{
+    InfoState infoBefore = RecordInfo(*document.infoHunk);
+    std::vector<Hunk*> read;
+    try {
+        read = ReadAside(insertion, document);
+    } catch (const std::bad_alloc&) {
+        RestoreInfo(*document.infoHunk, infoBefore);
+        throw;
+    }
     InfoState infoAfter = RecordInfo(*document.infoHunk);
     if (read.empty() && infoAfter == infoBefore) {
         steps.ModifiedWithoutStep(); // nothing was read
         return;
     }
-    auto step = std::make_unique<InsertStep>(std::move(text), container, first, std::move(read),
-                                             std::move(infoBefore), std::move(infoAfter));
-    if (hint)
-        step->RecordHint(std::move(before), hint->Record());
-    steps.Record(std::move(step));
+    RunAndRecord(std::make_unique<InsertStep>(std::move(text), *insertion.container,
+                                              std::move(read), std::move(infoBefore),
+                                              std::move(infoAfter)),
+                 document, steps);
 }
 
 FileRead ReadForInsertion(const EditContext& context, Owner owner, const std::string& path,

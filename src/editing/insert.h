@@ -25,13 +25,12 @@ struct SourceInsertion
     std::optional<std::vector<std::size_t>> ownTop;
 };
 
-// Reads the text into the container as Insert and Paste do: the top-level hunks are appended to
-// its listed children (and its open window), links resolve from the document's root or inside
-// the text's own top (see ownTop), an info section replaces the info texts. Sets modified.
-void Apply(const SourceInsertion& insertion, Document& document);
-
-// Applies the insertion and records its step under `text` ("Insert", "Paste"): undone, the hunks
-// read leave the container for the document, which keeps them, and the info texts are as before.
+// Reads the text into the container as Insert and Paste do and records the step under `text`
+// ("Insert", "Paste"): the top-level hunks are appended to its listed children (and its open
+// window), links resolve from the document's root or inside the text's own top (see ownTop), an
+// info section replaces the info texts. Undone, the hunks read leave the container for the
+// document, which keeps them, and the info texts are as before. A text that gives nothing makes
+// no step, but the document is modified all the same.
 // When memory runs out half-way, what was read goes again and std::bad_alloc passes on: the
 // outline, the info texts and `modified` are as they were.
 void ApplyAndRecord(const SourceInsertion& insertion, Document& document, StepSink& steps,

@@ -21,17 +21,17 @@ struct Aim
 
 void AimLink(LinkHunk& link, Hunk* target, Document& document, StepSink& steps, std::string text)
 {
-    Aim before{link.target, document.linkNotes.Take(link)};
-    link.SetTarget(target, document);
-    RecordValueChange(document, steps, std::move(text), link, std::move(before),
-                      Aim{link.target, std::nullopt}, [&document](Hunk& hunk, const Aim& aim) {
-                          auto& aimed = static_cast<LinkHunk&>(hunk);
-                          aimed.target = aim.target;
-                          if (aim.note)
-                              document.linkNotes.Put(aimed, *aim.note);
-                          else
-                              document.linkNotes.Forget(aimed);
-                      });
+    const LinkNote* note = document.linkNotes.Find(link);
+    Aim before{link.target, note ? std::optional<LinkNote>(*note) : std::nullopt};
+    ChangeValue(steps, document, std::move(text), link, std::move(before),
+                Aim{target, std::nullopt}, [&document](Hunk& hunk, const Aim& aim) {
+                    auto& aimed = static_cast<LinkHunk&>(hunk);
+                    aimed.target = aim.target;
+                    if (aim.note)
+                        document.linkNotes.Put(aimed, *aim.note);
+                    else
+                        document.linkNotes.Forget(aimed);
+                });
 }
 
 // The one hunk, links aside, whose titles from `root` down are `titles`; null when there is none

@@ -51,9 +51,8 @@ bool BrowseForFile(Hunk& hunk, Document& document, Platform& platform, Owner own
     std::optional<std::string> chosen = platform.OpenFileName(owner, BrowseRequest(hunk.kind()));
     if (!chosen)
         return false;
-    std::string before = std::exchange(*file, std::move(*chosen));
-    RecordValueChange(document, steps, "Browse", hunk, std::move(before), *file,
-                      [](Hunk& named, const std::string& name) { *NamedFile(named) = name; });
+    ChangeValue(steps, document, "Browse", hunk, *file, std::move(*chosen),
+                [](Hunk& named, const std::string& name) { *NamedFile(named) = name; });
     return true;
 }
 

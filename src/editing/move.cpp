@@ -1,53 +1,73 @@
 #include "editing/move.h"
 
+#include "editing/container_change.h"
 #include "model/document.h"
-#include "model/hint_hunk.h"
 #include "model/window_host.h"
 
 namespace zov {
 namespace {
 
-// A move among the children of a container other than a hint: the same move the other way
-// round takes it back.
+// Listed child `from` goes to `to` and its entry is selected; the same move the other way round
+// takes it back.
+class Reorder : public ContainerChange
+{
+public:
+    explicit Reorder(const Moving& moving)
+        : moving_(moving), hunk_(moving.container->ListedAt(moving.from))
+    {
+    }
+    void Redo(Document&) override { Put(moving_.from, moving_.to); }
+    void Undo(Document&) override { Put(moving_.to, moving_.from); }
+    void Refers(std::vector<const Hunk*>& hunks) const override
+    {
+        hunks.insert(hunks.end(), {moving_.container, hunk_});
+    }
+
+private:
+    void Put(std::size_t from, std::size_t to)
+    {
+        SubjectHunk& container = *moving_.container;
+        if (!ZOV_AS_RECORDED(hunk_ && container.ListedAt(from) == hunk_ &&
+                             to < container.ListedCount()))
+            return;
+        container.MoveListed(from, to);
+        if (HunkWindow* open = container.window())
+            open->SelectEntry(static_cast<long>(to));
+    }
+
+    Moving moving_;
+    Hunk* hunk_;
+};
+
 class MoveStep : public Step
 {
 public:
-    explicit MoveStep(const Moving& moving) : moving_(moving) {}
-    void Undo(Document& document) override
+    explicit MoveStep(const Moving& moving)
+        : change_(InContainer(*moving.container, std::make_unique<Reorder>(moving)))
     {
-        Apply({moving_.container, moving_.to, moving_.from}, document);
     }
-    void Redo(Document& document) override { Apply(moving_, document); }
+    void Undo(Document& document) override { change_->Undo(document); }
+    void Redo(Document& document) override { change_->Redo(document); }
     std::string_view Text() const override { return "Move"; }
+    void Reloads(std::vector<Hunk*>& hunks) const override { change_->Reloads(hunks); }
+    void Refers(std::vector<const Hunk*>& hunks) const override { change_->Refers(hunks); }
 
 private:
-    Moving moving_;
+    std::unique_ptr<ContainerChange> change_;
 };
 
 } // namespace
 
-void Apply(const Moving& moving, Document& document)
-{
-    SubjectHunk& container = *moving.container;
-    container.MoveListed(moving.from, moving.to);
-    if (HunkWindow* open = container.window())
-        open->SelectEntry(static_cast<long>(moving.to));
-    document.modified = true;
-}
-
 void ApplyAndRecord(const Moving& moving, Document& document, StepSink& steps)
 {
-    auto* hint = hunk_cast<HintHunk>(moving.container);
-    HintHunk::State before;
-    if (hint)
-        before = hint->Record();
-    Apply(moving, document);
-    if (moving.from == moving.to)
-        steps.ModifiedWithoutStep(); // the order stays
-    else if (hint)
-        steps.Record(MakeHintStep("Move", *hint, std::move(before), hint->Record(), false));
-    else
-        steps.Record(std::make_unique<MoveStep>(moving));
+    if (moving.from != moving.to) {
+        RunAndRecord(std::make_unique<MoveStep>(moving), document, steps);
+        return;
+    }
+    // The order stays, and the entry is selected again: a change to save all the same.
+    if (HunkWindow* open = moving.container->window())
+        open->SelectEntry(static_cast<long>(moving.to));
+    steps.ModifiedWithoutStep();
 }
 
 void Move(const EditContext& context)

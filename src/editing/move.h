@@ -16,11 +16,9 @@ struct Moving
     std::size_t to = 0; // from itself: the order stays, the entry is selected again
 };
 
-// Moves listed child `from` to `to`, selects its entry in the container's open window and sets
-// modified.
-void Apply(const Moving& moving, Document& document);
-
-// Applies the move and records its step ("Move").
+// Moves listed child `from` to `to`, selects its entry in the container's open window and
+// records the step ("Move"); from itself to itself, no step is made, but the document is
+// modified all the same.
 void ApplyAndRecord(const Moving& moving, Document& document, StepSink& steps);
 
 // In a container's window. Choosing the moved hunk itself, or Cancel, changes nothing at all;

@@ -59,11 +59,11 @@ void PutTarget(Hunk& hunk, const Point& point)
 }
 
 // Both ways of changing the target make the same step.
-void RecordTarget(OverlayHunk& overlay, const Point& before, Document& document, StepSink& steps,
-                  std::string text)
+void PlaceTarget(OverlayHunk& overlay, const Point& after, Document& document, StepSink& steps,
+                 std::string text)
 {
-    RecordValueChange(document, steps, std::move(text), overlay, before,
-                      Point{overlay.targetX, overlay.targetY}, PutTarget);
+    ChangeValue(steps, document, std::move(text), overlay, Point{overlay.targetX, overlay.targetY},
+                after, PutTarget);
 }
 
 std::int16_t InSixteenBits(long value)
@@ -115,9 +115,7 @@ bool ChangeTarget(OverlayHunk& overlay, Document& document, Platform& platform, 
     const auto y = AskCoordinate(platform, "Enter the Y coordinate of the target.", x->text);
     if (!y)
         return false;
-    const Point before{overlay.targetX, overlay.targetY};
-    PutTarget(overlay, {x->value, y->value});
-    RecordTarget(overlay, before, document, steps, std::string(kCaption));
+    PlaceTarget(overlay, {x->value, y->value}, document, steps, std::string(kCaption));
     return true;
 }
 
@@ -139,8 +137,7 @@ bool MoveTarget(OverlayHunk& overlay, std::int16_t x, std::int16_t y, Document& 
     const Point before{overlay.targetX, overlay.targetY};
     if (before == Point{x, y})
         return false;
-    PutTarget(overlay, {x, y});
-    RecordTarget(overlay, before, document, steps, "Move Target");
+    PlaceTarget(overlay, {x, y}, document, steps, "Move Target");
     return true;
 }
 

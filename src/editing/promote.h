@@ -17,11 +17,8 @@ struct Promotion
 };
 
 // The child leaves its container for the end of the parent's listed children, with its subtree
-// and its own window; no entry of the container's window stays selected. Sets modified: the
-// outline changed.
-void Apply(const Promotion& promotion, Document& document);
-
-// Applies the promotion and records its step ("Promote").
+// and its own window; no entry of the container's window stays selected. Records the step
+// ("Promote"), which marks the document modified.
 void ApplyAndRecord(const Promotion& promotion, Document& document, StepSink& steps);
 
 // In a container's window; nothing without a selection or in the root's window, which has no

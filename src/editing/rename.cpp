@@ -17,6 +17,17 @@ void AskAndRename(const EditContext& context, Hunk& hunk)
     ApplyAndRecord({&hunk, answer.text.substr(0, 78)}, context.document, context.frame);
 }
 
+// The hunk takes the title; its window's caption and its line in its container's open window
+// follow (the selection there stays).
+void Retitle(Hunk& hunk, const std::string& title)
+{
+    hunk.title = title;
+    if (HunkWindow* open = hunk.window())
+        open->SetCaption(hunk.title);
+    if (auto* container = hunk_cast<SubjectHunk>(hunk.parent()))
+        RefreshEntry(hunk, *container);
+}
+
 class RenameStep : public Step
 {
 public:
@@ -24,9 +35,10 @@ public:
         : hunk_(hunk), before_(std::move(before)), after_(std::move(after))
     {
     }
-    void Undo(Document& document) override { Apply({&hunk_, before_}, document); }
-    void Redo(Document& document) override { Apply({&hunk_, after_}, document); }
+    void Undo(Document&) override { Retitle(hunk_, before_); }
+    void Redo(Document&) override { Retitle(hunk_, after_); }
     std::string_view Text() const override { return "Rename"; }
+    void Refers(std::vector<const Hunk*>& hunks) const override { hunks.push_back(&hunk_); }
 
 private:
     Hunk& hunk_;
@@ -36,26 +48,17 @@ private:
 
 } // namespace
 
-void Apply(const Renaming& renaming, Document& document)
-{
-    Hunk& hunk = *renaming.hunk;
-    hunk.title = renaming.title;
-    if (HunkWindow* open = hunk.window())
-        open->SetCaption(hunk.title);
-    if (auto* container = hunk_cast<SubjectHunk>(hunk.parent()))
-        RefreshEntry(hunk, *container);
-    document.modified = true;
-}
-
 void ApplyAndRecord(const Renaming& renaming, Document& document, StepSink& steps)
 {
-    std::string before = renaming.hunk->title;
-    Apply(renaming, document);
-    if (before != renaming.title)
-        steps.Record(
-            std::make_unique<RenameStep>(*renaming.hunk, std::move(before), renaming.title));
-    else
-        steps.ModifiedWithoutStep(); // the same title still counts as a change to save
+    Hunk& hunk = *renaming.hunk;
+    if (hunk.title != renaming.title) {
+        RunAndRecord(std::make_unique<RenameStep>(hunk, hunk.title, renaming.title), document,
+                     steps);
+        return;
+    }
+    // The same title still counts as a change to save; the window and the list show it again.
+    Retitle(hunk, renaming.title);
+    steps.ModifiedWithoutStep();
 }
 
 void RenameSelected(const EditContext& context)

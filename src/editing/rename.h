@@ -15,10 +15,9 @@ struct Renaming
 };
 
 // The hunk takes the title; its window's caption and its line in its container's open window
-// follow (the selection there stays). Sets modified: a new title is a change to save.
-void Apply(const Renaming& renaming, Document& document);
-
-// Applies the renaming and records its step ("Rename") when the title changes.
+// follow (the selection there stays). Records the step ("Rename") when the title changes; the
+// same title makes no step but still marks the document modified: a new title is a change to
+// save.
 void ApplyAndRecord(const Renaming& renaming, Document& document, StepSink& steps);
 
 // In a container's window: the selected child, nothing without a selection.

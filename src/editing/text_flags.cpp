@@ -13,10 +13,8 @@ using Flag = std::uint8_t TextHunk::*;
 void SetFlag(TextHunk& text, Flag flag, bool on, const char* name, Document& document,
              StepSink& steps)
 {
-    const std::uint8_t before = text.*flag;
-    text.*flag = on ? 1 : 0;
-    RecordValueChange(
-        document, steps, name, text, before, text.*flag,
+    ChangeValue(
+        steps, document, name, text, text.*flag, static_cast<std::uint8_t>(on ? 1 : 0),
         [flag](Hunk& hunk, std::uint8_t value) { static_cast<TextHunk&>(hunk).*flag = value; });
 }
 

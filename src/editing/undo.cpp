@@ -4,14 +4,32 @@
 #include "model/info_hunk.h"
 #include "model/window_host.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_set>
 
 namespace zov {
 
-void MarkModifiedWithoutStep(Document& document, StepSink& steps)
+void RunAndRecord(std::unique_ptr<Step> step, Document& document, StepSink& steps)
 {
-    document.modified = true;
-    steps.ModifiedWithoutStep();
+    step->Make(document);
+    steps.Record(std::move(step));
+}
+
+bool AsRecorded(bool holds, const char* condition, const char* file, int line)
+{
+#ifdef ZOV_CHECK_STEPS
+    if (!holds) {
+        std::fprintf(stderr, "%s:%d: the outline is not as the undo stack recorded it: %s\n", file,
+                     line, condition);
+        std::abort();
+    }
+#else
+    static_cast<void>(condition);
+    static_cast<void>(file);
+    static_cast<void>(line);
+#endif
+    return holds;
 }
 
 void StoreEditsBefore(const Step& step)
@@ -30,14 +48,27 @@ void ReloadWindow(Hunk& hunk)
         open->Reload();
 }
 
-std::unique_ptr<Hunk> RestoreHint(HintHunk& hint, const HintHunk::State& state, Document& document,
-                                  bool reload, std::unique_ptr<Hunk> returning, const Hunk* keep)
+std::unique_ptr<Hunk> TakeListed(SubjectHunk& container, std::size_t index, const Hunk& expected)
+{
+    if (!ZOV_AS_RECORDED(container.ListedAt(index) == &expected))
+        return nullptr;
+    return container.ReleaseListed(index);
+}
+
+std::unique_ptr<Hunk> TakeKept(Document& document, const Hunk& hunk)
+{
+    std::unique_ptr<Hunk> kept = document.TakeDetached(hunk);
+    ZOV_AS_RECORDED(kept != nullptr);
+    return kept;
+}
+
+void RestoreHint(HintHunk& hint, const HintHunk::State& state, Document& document, bool reload)
 {
     // The hunks the state names that left the hint meanwhile are kept by the document.
     std::vector<std::unique_ptr<Hunk>> back;
     std::unordered_set<const Hunk*> asked;
     const auto fetch = [&](Hunk* hunk) {
-        if (!hunk || hunk->parent() || hunk == returning.get() || !asked.insert(hunk).second)
+        if (!hunk || hunk->parent() || !asked.insert(hunk).second)
             return;
         if (std::unique_ptr<Hunk> detached = document.TakeDetached(*hunk))
             back.push_back(std::move(detached));
@@ -46,38 +77,28 @@ std::unique_ptr<Hunk> RestoreHint(HintHunk& hint, const HintHunk::State& state, 
         fetch(entry.hunk);
     for (Hunk* hunk : state.listed)
         fetch(hunk);
-    if (returning)
-        back.push_back(std::move(returning));
 
     const bool sameListing = state.listing != 0 && state.listing == hint.ListingNumber();
-    std::unique_ptr<Hunk> kept;
-    for (std::unique_ptr<Hunk>& givenUp : hint.Restore(state, std::move(back))) {
-        if (givenUp.get() == keep)
-            kept = std::move(givenUp);
-        else
-            document.KeepDetached(std::move(givenUp));
-    }
-    // A hunk held back in a listing that has ended since is kept by the document.
-    if (keep && !kept && !keep->parent())
-        kept = document.TakeDetached(*keep);
+    for (std::unique_ptr<Hunk>& givenUp : hint.Restore(state, std::move(back)))
+        document.KeepDetached(std::move(givenUp));
     if (reload || (hint.IsListing() && !sameListing))
         ReloadWindow(hint);
-    return kept;
 }
 
-std::unique_ptr<Hunk> TakeListed(SubjectHunk& container, std::size_t index, const Hunk& expected)
-{
-    if (container.ListedAt(index) != &expected)
-        return nullptr;
-    return container.ReleaseListed(index);
-}
-
-void ReloadsIfListedAnew(HintHunk* hint, const HintHunk::State& before,
+void ReloadsIfListedAnew(HintHunk& hint, const HintHunk::State& before,
                          const HintHunk::State& after, std::vector<Hunk*>& hunks)
 {
-    if (hint && hint->IsListing() && hint->ListingNumber() != before.listing &&
-        hint->ListingNumber() != after.listing)
-        hunks.push_back(hint);
+    if (hint.IsListing() && hint.ListingNumber() != before.listing &&
+        hint.ListingNumber() != after.listing)
+        hunks.push_back(&hint);
+}
+
+void ReferredBy(const HintHunk::State& state, std::vector<const Hunk*>& hunks)
+{
+    for (const HintHunk::State::Entry& entry : state.members)
+        if (entry.hunk)
+            hunks.push_back(entry.hunk);
+    hunks.insert(hunks.end(), state.listed.begin(), state.listed.end());
 }
 
 namespace {
@@ -157,6 +178,7 @@ public:
     void Redo(Document&) override { Put(after_); }
     std::string_view Text() const override { return "Typing"; }
     void Reloads(std::vector<Hunk*>& hunks) const override { hunks.push_back(&hunk_); }
+    void Refers(std::vector<const Hunk*>& hunks) const override { hunks.push_back(&hunk_); }
     bool MarksModified() const override { return marksModified_; }
 
 private:
@@ -172,48 +194,41 @@ private:
     bool marksModified_;
 };
 
-class HintStep : public Step
+// A hint's stored text: its members and listing put back whole, and its window shows the text
+// anew.
+class TypingStep : public Step
 {
 public:
-    HintStep(std::string text, HintHunk& hint, HintHunk::State before, HintHunk::State after,
-             bool rewritesText, bool marksModified)
-        : text_(std::move(text)), hint_(hint), before_(std::move(before)), after_(std::move(after)),
-          rewritesText_(rewritesText), marksModified_(marksModified)
+    TypingStep(HintHunk& hint, HintHunk::State before, HintHunk::State after, bool marksModified)
+        : hint_(hint), before_(std::move(before)), after_(std::move(after)),
+          marksModified_(marksModified)
     {
     }
     bool MarksModified() const override { return marksModified_; }
-    void Undo(Document& document) override { Put(before_, document); }
-    void Redo(Document& document) override { Put(after_, document); }
-    std::string_view Text() const override { return text_; }
-    void Reloads(std::vector<Hunk*>& hunks) const override
+    void Undo(Document& document) override { RestoreHint(hint_, before_, document, true); }
+    void Redo(Document& document) override { RestoreHint(hint_, after_, document, true); }
+    std::string_view Text() const override { return "Typing"; }
+    void Reloads(std::vector<Hunk*>& hunks) const override { hunks.push_back(&hint_); }
+    void Refers(std::vector<const Hunk*>& hunks) const override
     {
-        if (rewritesText_)
-            hunks.push_back(&hint_);
-        else
-            ReloadsIfListedAnew(&hint_, before_, after_, hunks);
+        hunks.push_back(&hint_);
+        ReferredBy(before_, hunks);
+        ReferredBy(after_, hunks);
     }
 
 private:
-    void Put(const HintHunk::State& state, Document& document)
-    {
-        RestoreHint(hint_, state, document, rewritesText_);
-    }
-
-    std::string text_;
     HintHunk& hint_;
     HintHunk::State before_;
     HintHunk::State after_;
-    bool rewritesText_;
     bool marksModified_;
 };
 
 } // namespace
 
-std::unique_ptr<Step> MakeHintStep(std::string text, HintHunk& hint, HintHunk::State before,
-                                   HintHunk::State after, bool rewritesText, bool marksModified)
+std::unique_ptr<Step> MakeTypingStep(HintHunk& hint, HintHunk::State before, HintHunk::State after,
+                                     bool marksModified)
 {
-    return std::make_unique<HintStep>(std::move(text), hint, std::move(before), std::move(after),
-                                      rewritesText, marksModified);
+    return std::make_unique<TypingStep>(hint, std::move(before), std::move(after), marksModified);
 }
 
 bool StoreLines(Hunk& hunk, std::vector<std::string> lines, bool edited, StepSink& steps)

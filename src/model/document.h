@@ -35,11 +35,14 @@ public:
     void ReplaceOutline(Document& read);
 
     // Keeps a hunk that was taken out of the outline alive until the outline is replaced, so
-    // that windows and links that still refer to it never see a destroyed hunk.
+    // that windows and links that still refer to it never see a destroyed hunk. Only the undo
+    // stack takes one back to destroy it sooner: once nothing refers to it any more.
     void KeepDetached(std::unique_ptr<Hunk> hunk);
     // Takes back a hunk that KeepDetached keeps, to put it into the outline again; null when the
     // document does not keep it. The hunks kept last are looked at first.
     std::unique_ptr<Hunk> TakeDetached(const Hunk& hunk);
+    // The hunks KeepDetached keeps, each the top of its subtree, oldest first.
+    const std::vector<std::unique_ptr<Hunk>>& detached() const { return detached_; }
 
     // Whether the hunk belongs to the outline under the root: its chain of parents ends there.
     bool InOutline(const Hunk& hunk) const;
@@ -49,7 +52,9 @@ public:
 
     // Grows by one each time the outline is replaced. Whoever keeps hunks of the outline aside
     // (a view of it) may touch them only while the number is the one it saw when it took them:
-    // every hunk of an outline, detached ones included, lives exactly as long as the outline.
+    // every hunk of an outline lives as long as the outline, and so do the detached ones, but
+    // for those that left it more than the undo stack's limit of steps ago and that nothing
+    // refers to any more.
     std::uint64_t outlineNumber() const { return outlineNumber_; }
 
     // The lines read from files live here, as long as the outline they belong to: no hunk of an

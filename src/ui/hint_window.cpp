@@ -135,12 +135,10 @@ void HintWindow::closeEvent(QCloseEvent* event)
         return;
     // Once the close is certain the text is stored and the members are listed again; the hunks
     // that no reference line placed leave the hint.
+    // Text typed since it was loaded makes a change to save, even when it stores as it was.
     const bool recorded = listing_->StoreAndEnd(FromQt(text_->RawText()), EditedSinceLoad());
-    if (EditedSinceLoad()) {
-        frame().document().modified = true;
-        if (!recorded)
-            frame().ModifiedWithoutStep();
-    }
+    if (EditedSinceLoad() && !recorded)
+        frame().ModifiedWithoutStep();
 }
 
 void HintWindow::ApplyFont(const QFont& font)

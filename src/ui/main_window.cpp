@@ -21,6 +21,7 @@
 #include "ui/reader_dock.h"
 #include "ui/spelling.h"
 #include "ui/statistics_dock.h"
+#include "ui/undo_actions.h"
 #include "ui/window_factory.h"
 
 #include <QAbstractButton>
@@ -40,7 +41,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
-#include <QUndoStack>
+#include <QTreeView>
 
 #include <algorithm>
 #include <type_traits>
@@ -75,50 +76,13 @@ std::vector<CommandRow> AddRows()
     return rows;
 }
 
-// While a step is undone or redone.
-class Stepping
-{
-public:
-    explicit Stepping(bool& on) : on_(on) { on_ = true; }
-    ~Stepping() { on_ = false; }
-    Stepping(const Stepping&) = delete;
-    Stepping& operator=(const Stepping&) = delete;
-
-private:
-    bool& on_;
-};
-
-// One step of the outline on the undo stack. The change is made when the step is recorded: the
-// push's redo does nothing.
-class StepCommand : public QUndoCommand
-{
-public:
-    StepCommand(std::unique_ptr<Step> step, Document& document)
-        : QUndoCommand(ToQt(step->Text())), step_(std::move(step)), document_(document)
-    {
-    }
-    const Step& step() const { return *step_; }
-    void undo() override { step_->Undo(document_); }
-    void redo() override
-    {
-        if (made_)
-            step_->Redo(document_);
-        made_ = true;
-    }
-
-private:
-    std::unique_ptr<Step> step_;
-    Document& document_;
-    bool made_ = false;
-};
-
 } // namespace
 
 MainWindow::MainWindow(Document& document, Platform& platform, Settings& settings)
     : document_(document), platform_(platform), settings_(settings),
       commands_(document, platform, settings, *this), changed_(new QTimer(this)),
       status_(new FrameStatusBar(*this)), spelling_(new Spelling(platform, settings, this)),
-      undo_(new QUndoStack(this)), mdi_(new QMdiArea(this))
+      undo_(document), mdi_(new QMdiArea(this))
 {
     RegisterIcons();
     setObjectName(QStringLiteral("TComp"));
@@ -140,12 +104,8 @@ MainWindow::MainWindow(Document& document, Platform& platform, Settings& setting
     changed_->setSingleShot(true);
     changed_->setInterval(0);
     connect(changed_, &QTimer::timeout, this, &MainWindow::OutlineChanged);
-    undoOutline_ = document_.outlineNumber();
-    // A stack that goes with the frame has nothing to show.
-    connect(undo_.get(), &QUndoStack::indexChanged, this, [this] {
-        if (!closing_)
-            ShowUndoTexts();
-    });
+    undoActions_ = std::make_unique<UndoActions>(undo_, *action(kUndo), *action(kRedo), *this);
+    undo_.changed = [this] { undoActions_->Show(); };
     connect(this, &MainWindow::OutlineChanged, status_, &FrameStatusBar::OutlineChanged);
     status_->OutlineChanged();
     QApplication::instance()->installEventFilter(this);
@@ -155,6 +115,9 @@ MainWindow::MainWindow(Document& document, Platform& platform, Settings& setting
 MainWindow::~MainWindow()
 {
     closing_ = true;
+    // The hunk windows that go with the frame may still store their text: the actions no longer
+    // follow the stack.
+    undo_.changed = nullptr;
 }
 
 template <class Tool, class Made>
@@ -320,7 +283,8 @@ void MainWindow::ApplyKeys()
         });
     }
     // Undo and Redo name their steps beside the key.
-    ShowUndoTexts();
+    if (undoActions_)
+        undoActions_->Show();
 }
 
 std::string_view MainWindow::KeyOf(int command) const
@@ -462,92 +426,33 @@ bool MainWindow::HandleCommand(int command)
 
 void MainWindow::Record(std::unique_ptr<Step> step)
 {
-    // A step made while another is undone or redone would break the order of the stack; none
-    // is (windows load their hunks again without storing).
-    if (!step || stepping_)
-        return;
-    FollowOutline();
-    const bool wasClean = undo_->isClean();
-    const bool marksModified = step->MarksModified();
-    undo_->push(new StepCommand(std::move(step), document_));
-    if (!marksModified && wasClean)
-        undo_->setClean();
-    FollowUndoStack();
+    undo_.Record(std::move(step));
 }
 
 void MainWindow::ModifiedWithoutStep()
 {
-    modifiedOutsideSteps_ = true;
+    undo_.ModifiedWithoutStep();
 }
 
 void MainWindow::Saved()
 {
-    FollowOutline();
-    undo_->setClean();
-    modifiedOutsideSteps_ = false;
+    undo_.Saved();
     status_->ShowSaved(document_.fileName);
 }
 
-void MainWindow::FollowOutline()
+bool MainWindow::FollowOutline()
 {
-    if (document_.outlineNumber() == undoOutline_)
-        return;
-    // The old steps refer to hunks that are gone.
-    undo_->clear();
-    undoOutline_ = document_.outlineNumber();
-    modifiedOutsideSteps_ = document_.modified;
-}
-
-void MainWindow::FollowUndoStack()
-{
-    document_.modified = !undo_->isClean() || modifiedOutsideSteps_;
+    return undo_.FollowOutline();
 }
 
 void MainWindow::Undo()
 {
-    FollowOutline();
-    if (!undo_->canUndo())
-        return;
-    // What the windows that the step loads again hold and have not stored becomes a step of its
-    // own first, and that step is the one taken back.
-    StoreEditsBefore(static_cast<const StepCommand*>(undo_->command(undo_->index() - 1))->step());
-    {
-        Stepping stepping(stepping_);
-        undo_->undo();
-    }
-    FollowUndoStack();
+    undo_.Undo();
 }
 
 void MainWindow::Redo()
 {
-    FollowOutline();
-    if (!undo_->canRedo())
-        return;
-    // Storing what was typed in the windows the step loads again is a change that leaves
-    // nothing to redo.
-    StoreEditsBefore(static_cast<const StepCommand*>(undo_->command(undo_->index()))->step());
-    if (!undo_->canRedo())
-        return;
-    {
-        Stepping stepping(stepping_);
-        undo_->redo();
-    }
-    FollowUndoStack();
-}
-
-// "&Undo Delete", "&Redo Move": the step that the command takes back or makes again.
-void MainWindow::ShowUndoTexts()
-{
-    const auto text = [this](int command, const char* verb, const QString& step) {
-        QString shown = QString::fromLatin1(verb);
-        if (!step.isEmpty())
-            shown += QLatin1Char(' ') + step;
-        if (const std::string_view key = KeyOf(command); !key.empty())
-            shown += QLatin1Char('\t') + ToQt(key);
-        return shown;
-    };
-    action(kUndo)->setText(text(kUndo, "&Undo", undo_->undoText()));
-    action(kRedo)->setText(text(kRedo, "&Redo", undo_->redoText()));
+    undo_.Redo();
 }
 
 HunkWindow* MainWindow::CreateHunkWindow(Hunk& hunk)
@@ -564,9 +469,8 @@ void MainWindow::AddHunkWindow(HunkWindowBase* window)
     // The root's window of an outline just read: the stack starts over before anything can be
     // done in it, and the tools hear of it when no command read it (the command line, a
     // recovery copy).
-    if (document_.outlineNumber() != undoOutline_)
+    if (FollowOutline())
         NoteOutlineChanged();
-    FollowOutline();
     Hunk& hunk = *window->hunk();
     // Current, not active: while a dialog is up no window is active.
     window->SetCameFrom(mdi_->currentSubWindow());
@@ -584,9 +488,11 @@ void MainWindow::AddHunkWindow(HunkWindowBase* window)
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
         connect(button, &QAbstractButton::clicked, this, &MainWindow::NoteOutlineChanged);
     // Typing that makes a text edited, and a store or a reload that makes it unedited again.
-    for (QPlainTextEdit* edit : window->findChildren<QPlainTextEdit*>())
+    for (QPlainTextEdit* edit : window->findChildren<QPlainTextEdit*>()) {
         connect(edit->document(), &QTextDocument::modificationChanged, status_,
                 &FrameStatusBar::Update);
+        undoActions_->Watch(*edit);
+    }
     window->ApplyFont(displayFont_);
     sub->show();
     mdi_->setActiveSubWindow(sub);

@@ -3,6 +3,7 @@
 #include "editing/document_commands.h"
 #include "editing/frame.h"
 #include "editing/platform.h"
+#include "editing/undo_stack.h"
 #include "ui/command_ids.h"
 #include "ui/command_table.h"
 
@@ -21,7 +22,6 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QTimer;
-class QUndoStack;
 
 namespace zov {
 class Document;
@@ -35,6 +35,7 @@ class GuideWindow;
 class HunkWindowBase;
 class OutlineDock;
 class ProblemsDock;
+class UndoActions;
 class ReaderDock;
 class Spelling;
 class StatisticsDock;
@@ -57,8 +58,7 @@ public:
     void CascadeHunkWindows() override;
     void ShowOops() override;
     std::vector<HunkWindow*> HunkWindows() override;
-    // StepSink: the steps go on the undo stack; `modified` follows its clean state, unless
-    // something that is no step marked the document since the last save.
+    // StepSink: the steps go on the undo stack, which `modified` follows.
     void Record(std::unique_ptr<Step> step) override;
     void ModifiedWithoutStep() override;
     void Saved() override;
@@ -96,7 +96,7 @@ public:
     void NoteOutlineChanged();
 
     // The steps of the changes made to the outline now open.
-    QUndoStack* undoStack() const { return undo_.get(); }
+    UndoStack& undoStack() { return undo_; }
 
     // "No recovery copy: REASON" at the foot of the frame while `reason` is not empty.
     void ShowRecoveryProblem(const std::string& reason);
@@ -159,13 +159,10 @@ private:
     }
     void Undo();
     void Redo();
-    // A new outline has none of the old one's steps.
-    void FollowOutline();
+    // A new outline has none of the old one's steps; true when the stack started over.
+    bool FollowOutline();
     // A command's work, then the tools are told; an exception is fatal.
     void RunCommand(const std::function<void()>& run);
-    // `modified` as the undo stack and the changes outside it say.
-    void FollowUndoStack();
-    void ShowUndoTexts();
 
     Document& document_;
     Platform& platform_;
@@ -194,10 +191,8 @@ private:
     // then the MDI area with the hunk windows, whose destruction the frame hears of; last the
     // undo stack, whose steps keep hunks that have no windows by then. The handlers that the
     // frame's closing would disturb look at `closing_` first.
-    std::unique_ptr<QUndoStack> undo_;
-    std::uint64_t undoOutline_ = 0;     // the outline whose steps the stack holds
-    bool modifiedOutsideSteps_ = false; // since the last save
-    bool stepping_ = false;             // undoing or redoing
+    UndoStack undo_;
+    std::unique_ptr<UndoActions> undoActions_; // goes before the stack
     std::unique_ptr<QMdiArea> mdi_;
     std::unique_ptr<OutlineDock> outlineDock_;
     std::unique_ptr<ProblemsDock> problemsDock_;

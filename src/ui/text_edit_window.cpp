@@ -94,12 +94,10 @@ bool TextEditWindow::MayClose()
 {
     if (!hunk())
         return true; // closing already
+    // Text typed since it was loaded makes a change to save, even when it stores as it was.
     const bool recorded = Store();
-    if (EditedSinceLoad()) {
-        frame().document().modified = true;
-        if (!recorded)
-            frame().ModifiedWithoutStep();
-    }
+    if (EditedSinceLoad() && !recorded)
+        frame().ModifiedWithoutStep();
     return true;
 }
 

@@ -44,10 +44,10 @@ protected:
     static std::string Slurp(const std::string& path) { return test::Slurp(path); }
 
     fs::path folder_;
-    test::FakeHost frame_;
     ScriptedPlatform platform_;
     test::MemorySettings settings_;
     Document document_;
+    test::FakeHost frame_{document_};
     DocumentCommands commands_{document_, platform_, settings_, frame_};
 };
 

@@ -57,7 +57,7 @@ protected:
 
     Document document_;
     ScriptedPlatform platform_;
-    FakeHost host_;
+    FakeHost host_{document_};
 };
 
 } // namespace zov::test

@@ -185,7 +185,7 @@ TEST_F(EditOps, WindowsOnDetachedHunksRefuseWhatWouldAddToThem)
     Hunk& note = At({0, 1});
     WindowOf(inner);
     WindowOf(note);
-    Apply(Deletion{&Container({}), 0}, document_);
+    ApplyAndRecord(Deletion{&Container({}), 0}, document_, host_, "Delete");
     std::string reason;
     ASSERT_TRUE(WriteHunkFile(note, nullptr, kHunkClipboard, reason)); // something to paste
     using Command = std::function<void(const EditContext&)>;

@@ -36,7 +36,7 @@ TEST(ErrorCheck, ShowItOpensTheHunksWindowAndNothingElseChanges)
     LineReader lines("[SUBJ] R\n  [COMM] \n    `\x01\n  [BLAN] \n");
     ReadDocument(document, lines);
     document.modified = false;
-    test::FakeHost host;
+    test::FakeHost host{document};
     Recorder recorder;
     recorder.answer = ErrorReporter::Answer::ShowIt;
     EXPECT_EQ(RunErrorCheck(document, recorder, &host), CheckOutcome::Errors);

@@ -135,7 +135,7 @@ TEST(HintText, StoringFollowsTheReferenceLines)
         hint.AppendText(">> old text");
         AddTitled(hint, "A");
         AddTitled(hint, "B");
-        test::FakeHost host;
+        test::FakeHost host{document};
         document.root->OpenWindow(host);
         std::vector<std::string>& rootEntries = host.windows.front()->entries;
         rootEntries = {DisplayLine(hint)};
@@ -174,7 +174,7 @@ TEST(HintText, UnplacedHunksDropOutOfTheListAndTheDocumentKeepsThem)
     AddTitled(hint, "A");
     AddTitled(hint, "B");
     AddTitled(hint, "C");
-    test::FakeHost host;
+    test::FakeHost host{document};
     hint.OpenWindow(host);
     auto& window = *host.windows.front();
     window.entries = {"COMM: A", "COMM: B", "COMM: C"};
@@ -195,7 +195,7 @@ TEST(HintText, LongLinesAreStoredThroughWrapPiece)
 {
     Document document;
     HintHunk hint;
-    test::UndoList steps;
+    UndoStack steps{document};
     HintListing listing(hint, document, steps);
     std::string line = ">> ";
     while (line.size() < 150)
@@ -210,7 +210,7 @@ TEST(HintText, WhileListedNewHunksStayTheHintsUntilAReferencePlacesThem)
 {
     Document document;
     HintHunk hint;
-    test::UndoList steps;
+    UndoStack steps{document};
     {
         HintListing listing(hint, document, steps);
         auto added = std::make_unique<CommentHunk>();

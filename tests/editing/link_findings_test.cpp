@@ -6,7 +6,7 @@
 #include "editing/find.h"
 #include "editing/link_edit.h"
 #include "editing/problems.h"
-#include "fakes/undo_list.h"
+#include "editing/undo_stack.h"
 #include "model/link_hunk.h"
 
 namespace zov {
@@ -49,7 +49,7 @@ protected:
         return *hunk_cast<LinkHunk>(&At(path));
     }
 
-    test::UndoList steps_;
+    UndoStack steps_{document_};
 };
 
 TEST_F(LinkFindings, TheReaderReadsByTheNumbersAndTheCheckTellsWhatTheyMissed)
@@ -128,22 +128,23 @@ TEST_F(LinkFindings, AFindingLastsUntilTheLinkIsChangedAndUndoBringsItBack)
     ASSERT_TRUE(ReaimByTitles(toPot, document_, steps_));
     EXPECT_EQ(toPot.target, &pot);
     EXPECT_TRUE(document_.modified);
-    EXPECT_EQ(steps_.Texts(), std::vector<std::string>{"Re-aim by Titles"});
+    ASSERT_EQ(steps_.index(), 1u);
+    EXPECT_EQ(steps_.ToUndo()->Text(), "Re-aim by Titles");
     EXPECT_EQ(Findings(), std::vector<std::string>{kNowhere});
     EXPECT_FALSE(ReaimByTitles(toPot, document_, steps_));
-    ASSERT_TRUE(steps_.Undo(document_));
+    ASSERT_TRUE(steps_.Undo());
     EXPECT_EQ(toPot.target, &mat);
     EXPECT_EQ(Findings(), (std::vector<std::string>{kNowhere, kPotReachesMat}));
-    ASSERT_TRUE(steps_.Redo(document_));
+    ASSERT_TRUE(steps_.Redo());
     EXPECT_EQ(Findings(), std::vector<std::string>{kNowhere});
-    ASSERT_TRUE(steps_.Undo(document_));
+    ASSERT_TRUE(steps_.Undo());
 
     // Edit Link to the very target it has settles the question too, as a step.
     platform_.hunks.push_back({kEndOk, 2}); // Quest, the hint, Mat, Pot
     ASSERT_TRUE(EditLinkTarget(toPot, document_, platform_, Owner::Frame(), steps_));
     EXPECT_EQ(toPot.target, &mat);
     EXPECT_EQ(Findings(), std::vector<std::string>{kNowhere});
-    ASSERT_TRUE(steps_.Undo(document_));
+    ASSERT_TRUE(steps_.Undo());
     EXPECT_EQ(Findings(), (std::vector<std::string>{kNowhere, kPotReachesMat}));
 
     // Renamed to the written title, the hunk reached is the one the path was written for.
@@ -162,7 +163,7 @@ TEST_F(LinkFindings, ReaimWantsExactlyOneHunkWithTheWrittenTitles)
     EXPECT_EQ(ReaimTarget(document_, toPot), nullptr);
     EXPECT_FALSE(ReaimByTitles(toPot, document_, steps_));
     EXPECT_EQ(toPot.target, &At({0, 2}));
-    EXPECT_TRUE(steps_.Texts().empty());
+    EXPECT_EQ(steps_.index(), 0u);
 }
 
 } // namespace

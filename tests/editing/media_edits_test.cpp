@@ -4,8 +4,8 @@
 #include "editing/link_edit.h"
 #include "editing/media_files.h"
 #include "editing/overlay_target.h"
+#include "editing/undo_stack.h"
 #include "fakes/scripted_platform.h"
-#include "fakes/undo_list.h"
 #include "model/document.h"
 #include "model/hunks.h"
 
@@ -67,7 +67,7 @@ TEST(ChangeTarget, TheTargetChangesOnlyWhenBothEntriesAreConfirmedAndValid)
         overlay.targetX = 12;
         overlay.targetY = 30;
         ScriptedPlatform platform;
-        test::UndoList steps;
+        UndoStack steps{document};
         platform.inputs.assign(c.answers.begin(), c.answers.end());
 
         const bool changed = ChangeTarget(overlay, document, platform, steps);
@@ -135,7 +135,7 @@ TEST(ChangeTarget, ADraggedTargetIsStoredAsChangeTargetStoresIt)
     // The same values and the same step as Change Target with 5 and 7.
     Document dragged, typed;
     OverlayHunk byDrag, byDialog;
-    test::UndoList dragSteps, typedSteps;
+    UndoStack dragSteps{dragged}, typedSteps{typed};
     EXPECT_TRUE(MoveTarget(byDrag, 5, 7, dragged, dragSteps));
     ScriptedPlatform platform;
     platform.inputs = {Entered("5"), Entered("7")};
@@ -143,18 +143,18 @@ TEST(ChangeTarget, ADraggedTargetIsStoredAsChangeTargetStoresIt)
     EXPECT_EQ(std::pair(byDrag.targetX, byDrag.targetY),
               std::pair(byDialog.targetX, byDialog.targetY));
     EXPECT_TRUE(dragged.modified);
-    EXPECT_EQ(dragSteps.Texts(), std::vector<std::string>{"Move Target"});
-    ASSERT_TRUE(dragSteps.Undo(dragged));
+    ASSERT_EQ(dragSteps.index(), 1u);
+    EXPECT_EQ(dragSteps.ToUndo()->Text(), "Move Target");
+    ASSERT_TRUE(dragSteps.Undo());
     EXPECT_EQ(byDrag.targetX, 0);
     EXPECT_EQ(byDrag.targetY, 0);
-    ASSERT_TRUE(dragSteps.Redo(dragged));
+    ASSERT_TRUE(dragSteps.Redo());
     EXPECT_EQ(byDrag.targetX, 5);
     // Dropped where it was: nothing changes.
     dragged.modified = false;
     EXPECT_FALSE(MoveTarget(byDrag, 5, 7, dragged, dragSteps));
     EXPECT_FALSE(dragged.modified);
-    EXPECT_EQ(dragSteps.steps.size(), 1u);
-    EXPECT_EQ(dragSteps.modifiedWithoutStep, 0);
+    EXPECT_EQ(dragSteps.count(), 1u);
 }
 
 TEST(HotSpotDrag, TheCornersAreOrderedAndKeptInsideThePicture)
@@ -190,21 +190,22 @@ TEST(HotSpotDrag, SettingTheHotSpotIsOneStep)
         static_cast<HyperPngHunk&>(document.root->AppendMember(MakeHunk(HunkKind::HyperPng)));
     Hunk& door = picture.AppendMember(std::make_unique<CommentHunk>());
     door.title = "Door";
-    test::UndoList steps;
+    UndoStack steps{document};
     const HotSpot spot{10, 20, 110, 70};
     EXPECT_TRUE(SetHotSpot(door, spot, document, steps));
     EXPECT_EQ(door.hotSpot, spot);
     EXPECT_TRUE(document.modified);
-    EXPECT_EQ(steps.Texts(), std::vector<std::string>{"Hot Spot"});
-    ASSERT_TRUE(steps.Undo(document));
+    ASSERT_EQ(steps.index(), 1u);
+    EXPECT_EQ(steps.ToUndo()->Text(), "Hot Spot");
+    ASSERT_TRUE(steps.Undo());
     EXPECT_TRUE(door.hotSpot.IsZero());
-    ASSERT_TRUE(steps.Redo(document));
+    ASSERT_TRUE(steps.Redo());
     EXPECT_EQ(door.hotSpot, spot);
 
     document.modified = false;
     EXPECT_FALSE(SetHotSpot(door, spot, document, steps));
     EXPECT_FALSE(document.modified);
-    EXPECT_EQ(steps.steps.size(), 1u);
+    EXPECT_EQ(steps.count(), 1u);
 }
 
 class EditLink : public ::testing::Test
@@ -226,7 +227,7 @@ protected:
     Hunk* note_;
     LinkHunk* link_;
     ScriptedPlatform platform_;
-    test::UndoList steps_;
+    UndoStack steps_{document_};
 };
 
 TEST_F(EditLink, ATargetOutsideTheListIsNotSelectedAndNoOutlineAsksNothing)
@@ -277,7 +278,7 @@ TEST(Browse, EachKindAsksForItsFileTypeAndStoresTheChoice)
         ASSERT_TRUE(file);
         const std::string before = *file;
         ScriptedPlatform platform;
-        test::UndoList steps;
+        UndoStack steps{document};
 
         platform.fileNames.push_back(std::nullopt);
         EXPECT_FALSE(BrowseForFile(*hunk, document, platform, Owner::Frame(), steps));
@@ -300,7 +301,7 @@ TEST(Browse, EachKindAsksForItsFileTypeAndStoresTheChoice)
     // Other kinds name no file.
     Document document;
     ScriptedPlatform platform;
-    test::UndoList steps;
+    UndoStack steps{document};
     CommentHunk comment;
     EXPECT_FALSE(BrowseForFile(comment, document, platform, Owner::Frame(), steps));
     EXPECT_TRUE(platform.log.empty());

@@ -50,10 +50,10 @@ class RecentFileCommands : public ::testing::Test
 {
 protected:
     test::TestFolder folder_{"zov-recent"};
-    test::FakeHost frame_;
     test::ScriptedPlatform platform_;
     test::MemorySettings settings_;
     Document document_;
+    test::FakeHost frame_{document_};
     DocumentCommands commands_{document_, platform_, settings_, frame_};
 };
 

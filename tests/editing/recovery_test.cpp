@@ -76,9 +76,9 @@ protected:
     test::TestFolder folder_{"zov-recovery"};
     const std::string file_ = (folder_ / "quest.95a").string();
     const std::string copyPath_ = (folder_ / "ZOV-RECOVERY.95a").string();
-    test::FakeHost host_;
     test::ScriptedPlatform platform_;
     Document document_;
+    test::FakeHost host_{document_};
 };
 
 // The copy holds what the windows hold; the hunks, the windows and `modified` stay as they were.
@@ -583,8 +583,8 @@ TEST_F(Recovery, TheStartUpQuestion)
         platform.buttons.push_back(c.answer);
         if (c.copyGoneFirst)
             platform.meanwhile = [&] { fs::remove(copyPath_); };
-        test::FakeHost host;
         Document later;
+        test::FakeHost host{later};
         RecoveryCopy copy(folder_.path().string());
         const bool restored = OfferRecovery(copy, later, platform, host);
 
@@ -614,7 +614,7 @@ TEST_F(Recovery, TheStartUpQuestion)
         fs::remove(copyPath_);
     }
     // Nothing left: nothing asked.
-    test::FakeHost host;
+    test::FakeHost host{document_};
     RecoveryCopy copy(folder_.path().string());
     EXPECT_FALSE(OfferRecovery(copy, document_, platform_, host));
     EXPECT_TRUE(platform_.log.empty());

@@ -20,7 +20,9 @@
 #include "support/seeded_random.h"
 
 #include <cstdlib>
+#include <deque>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 namespace zov {
@@ -85,7 +87,7 @@ protected:
         ForEachHunk(*document_.root, [&](Hunk& hunk, std::size_t) { hunks.push_back(&hunk); });
         return hunks;
     }
-    test::UndoList& Steps() { return host_.undo; }
+    UndoStack& Steps() { return host_.undo; }
     // A command from the container's window, which lists the container's children.
     EditContext Shown(SubjectHunk& container, long selected = -1)
     {
@@ -116,211 +118,18 @@ protected:
     HintHunk& Hint() { return static_cast<HintHunk&>(At({1})); }
     SubjectHunk& Castle() { return Container({2}); }
 
-    test::MemorySettings settings_;
-};
-
-// Every kind of change: made, taken back to the text before it with the very hunks there were,
-// and made again to the text it gave.
-TEST_F(Undo, EveryKindOfChangeIsTakenBackAndMadeAgainExactly)
-{
-    struct Case
+    // The outline of a seeded run, and the file it inserts.
+    void StartRandomRun()
     {
-        const char* name;
-        std::function<void()> change;
-        std::function<void()> setUp = {};
-    };
-    const Case cases[] = {
-        {"Add a subject",
-         [this] {
-             platform_.inputs.push_back(Typed("Garden"));
-             AddToShownContainer(Shown(Root()), HunkKind::Subject);
-         }},
-        {"Add a hot spot in a HyperPNG",
-         [this] {
-             platform_.inputs.push_back(Typed("Gate", kEndChild, {1, 2, 30, 40}));
-             AddToShownContainer(Shown(Castle()), HunkKind::Comment);
-         }},
-        {"Add a link",
-         [this] {
-             platform_.hunks.push_back({kEndOk, 2});
-             platform_.inputs.push_back(Typed("See the door"));
-             AddToShownContainer(Shown(Root()), HunkKind::Link);
-         }},
-        {"Add a blank in a hint", [this] { AddToShownContainer(Shown(Hint()), HunkKind::Blank); }},
-        {"Add beside a hint",
-         [this] {
-             platform_.inputs.push_back(Typed("After the hint", kEndSibling));
-             AddToShownContainer(Shown(Hint()), HunkKind::Comment);
-         }},
-        {"Rename",
-         [this] {
-             platform_.inputs.push_back(Typed("Front door", kEndOk));
-             RenameSelected(Shown(HouseOf(), 0));
-         }},
-        {"Rename the file",
-         [this] {
-             platform_.inputs.push_back(Typed("New quest", kEndOk));
-             Commands().RenameFile();
-         }},
-        {"Move in a subject",
-         [this] {
-             platform_.hunks.push_back({kEndOk, 3});
-             Move(Shown(Root(), 0));
-         }},
-        {"Move in a hint",
-         [this] {
-             platform_.hunks.push_back({kEndOk, 0});
-             Move(Shown(Hint(), 1));
-         }},
-        {"Promote", [this] { Promote(Shown(HouseOf(), 1)); }},
-        {"Promote out of a hint", [this] { Promote(Shown(Hint(), 0)); }},
-        {"Delete in the middle", [this] { Delete(Shown(Root(), 1)); }},
-        {"Delete before a text line", [this] { Delete(Shown(Castle(), 0)); }},
-        {"Delete in a hint", [this] { Delete(Shown(Hint(), 0)); }},
-        {"Cut", [this] { Cut(Shown(HouseOf(), 0)); }},
-        {"Paste", [this] { Paste(Shown(Root())); }, [this] { Copy(Shown(HouseOf(), 1)); }},
-        {"Paste into a hint", [this] { Paste(Shown(Hint())); },
-         [this] { Copy(Shown(Castle(), 0)); }},
-        {"Insert with an info section",
-         [this] {
-             platform_.fileNames.push_back("other.95a");
-             InsertIntoShownContainer(Shown(HouseOf()));
-         },
-         [] {
-             test::Put("other.95a", "[SUBJ] Other\n  [COMM] Note\n    `n\n"
-                                    "[INFO] -\n  `author=Another\n");
-         }},
-        {"Info dialog",
-         [this] {
-             InfoTexts texts;
-             texts.author = "Me";
-             texts.gameNote = "A note";
-             platform_.infos.push_back(texts);
-             Commands().InfoHunk();
-         }},
-        {"Edit Link",
-         [this] {
-             platform_.hunks.push_back({kEndOk, 0});
-             EditLinkTarget(static_cast<LinkHunk&>(At({0, 2})), document_, platform_,
-                            Owner::Frame(), host_);
-         }},
-        {"Browse",
-         [this] {
-             platform_.fileNames.push_back("OTHER.GIF");
-             BrowseForFile(At({1, 3}), document_, platform_, Owner::Frame(), host_);
-         }},
-        {"Change Target",
-         [this] {
-             platform_.inputs.push_back(Typed("5", kEndOk));
-             platform_.inputs.push_back(Typed("-7", kEndOk));
-             ChangeTarget(static_cast<OverlayHunk&>(At({2, 0})), document_, platform_, host_);
-         }},
-        {"Word-wrapped",
-         [this] { SetWordWrapped(static_cast<TextHunk&>(At({3})), true, document_, host_); }},
-        {"Typing in a comment",
-         [this] {
-             StoreLines(At({0, 0}), {"It is open.", ">> Go in."}, true, host_);
-         }},
-        {"Typing in a hint, one hunk left without a reference",
-         [this] {
-             HintListing listing(Hint(), document_, host_);
-             listing.StoreAndEnd(">> Changed.\nHUNK\n>> More.\n");
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        test::Put("other.95a", "[SUBJ] Inserted\n  [HINT] Inside\n    `>> i\n"
+                               "[INFO] -\n  `publisher=Elsewhere\n");
         Load(kOutline);
-        Steps() = test::UndoList();
-        if (c.setUp)
-            c.setUp();
-        const std::string before = Saved();
-        const std::vector<const Hunk*> hunksBefore = Hunks();
-        const std::size_t stepsBefore = Steps().done;
-
-        c.change();
-        const std::string after = Saved();
-        const std::vector<const Hunk*> hunksAfter = Hunks();
-        ASSERT_NE(after, before);
-        ASSERT_GT(Steps().done, stepsBefore);
-
-        while (Steps().done > stepsBefore)
-            Steps().Undo(document_);
-        EXPECT_EQ(Saved(), before);
-        EXPECT_EQ(Hunks(), hunksBefore);
-        ExpectListsMatch();
-        while (Steps().Redo(document_)) {
-        }
-        EXPECT_EQ(Saved(), after);
-        EXPECT_EQ(Hunks(), hunksAfter);
-        ExpectListsMatch();
     }
-}
-
-// Deleting a hunk that a link leads to asks first; taken back, the link leads to that very hunk
-// again, in its place.
-TEST_F(Undo, ADeletedLinkTargetComesBackForTheLink)
-{
-    Load(kOutline);
-    auto& link = static_cast<LinkHunk&>(At({0, 2}));
-    Hunk* lamp = &At({0, 1, 0});
-    ASSERT_EQ(link.target, lamp);
-    platform_.buttons.push_back(Button::Yes);
-    Delete(Shown(Container({0, 1}), 0));
-    EXPECT_EQ(Asked().front(), "box Delete: 1 link leads into \"Lamp\" and would lose its "
-                               "target. Delete it all the same? (window) [stop]");
-    EXPECT_FALSE(document_.InOutline(*lamp));
-
-    ASSERT_TRUE(Steps().Undo(document_));
-    EXPECT_EQ(&At({0, 1, 0}), lamp);
-    EXPECT_EQ(link.target, lamp);
-    EXPECT_TRUE(document_.InOutline(*lamp));
-    EXPECT_EQ(WindowOf(Container({0, 1})).entries, std::vector<std::string>{"COMM: Lamp"});
-}
-
-// The windows of what a step changes follow it: a list shows the children again, the window of
-// a text loads it anew, the window of a hunk that an undone Add made closes.
-TEST_F(Undo, OpenWindowsFollowTheSteps)
-{
-    Load(kOutline);
-    Shown(HouseOf());
-    test::FakeWindow& house = WindowOf(HouseOf());
-    Hunk& door = At({0, 0});
-    WindowOf(door);
-    StoreLines(door, {"Open."}, true, host_);
-    platform_.inputs.push_back(Typed("Garden"));
-    AddToShownContainer(Shown(HouseOf()), HunkKind::Subject);
-    Hunk* garden = &At({0, 3});
-    ASSERT_NE(garden->window(), nullptr);
-    EXPECT_EQ(house.entries.back(), "SUBJ: Garden");
-
-    host_.log.clear();
-    Steps().Undo(document_);
-    EXPECT_EQ(garden->window(), nullptr);
-    EXPECT_EQ(house.entries.size(), 3u);
-    Steps().Undo(document_);
-    EXPECT_EQ(host_.log, (std::vector<std::string>{"discard Garden", "reload Door"}));
-    Steps().Redo(document_);
-    Steps().Redo(document_);
-    EXPECT_EQ(&At({0, 3}), garden);
-    EXPECT_EQ(house.entries.back(), "SUBJ: Garden");
-}
-
-// A seeded run of random operations of every kind: undoing them one by one gives back the text
-// before each, down to the first; redoing them gives each text after, up to the last.
-TEST_F(Undo, ARandomThousandOperationsAreTakenBackAndMadeAgain)
-{
-    test::SeededRandom random(20240611);
-    SCOPED_TRACE(random.Trace());
-    const auto below = [&](std::size_t n) { return random.Below(n); };
-    test::Put("other.95a", "[SUBJ] Inserted\n  [HINT] Inside\n    `>> i\n"
-                           "[INFO] -\n  `publisher=Elsewhere\n");
-    Load(kOutline);
-
-    // The texts at the boundaries between operations, by the number of steps made.
-    std::map<std::size_t, std::string> texts{{0, Saved()}};
-    std::map<std::size_t, std::vector<const Hunk*>> hunks{{0, Hunks()}};
-    int made = 0;
-    for (int n = 0; n < 1000; ++n) {
+    // Operation `n` of a seeded run: one of every kind, chosen at random, on a random container
+    // and child, as the commands reach them.
+    void RandomOperation(test::SeededRandom& random, int n)
+    {
+        const auto below = [&](std::size_t count) { return random.Below(count); };
         std::vector<Hunk*> all;
         std::vector<SubjectHunk*> containers;
         ForEachHunk(*document_.root, [&](Hunk& hunk, std::size_t) {
@@ -442,32 +251,280 @@ TEST_F(Undo, ARandomThousandOperationsAreTakenBackAndMadeAgain)
         }
         }
         platform_ = test::ScriptedPlatform();
+    }
+
+    test::MemorySettings settings_;
+};
+
+// Every kind of change: made, taken back to the text before it with the very hunks there were,
+// and made again to the text it gave.
+TEST_F(Undo, EveryKindOfChangeIsTakenBackAndMadeAgainExactly)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> change;
+        std::function<void()> setUp = {};
+    };
+    const Case cases[] = {
+        {"Add a subject",
+         [this] {
+             platform_.inputs.push_back(Typed("Garden"));
+             AddToShownContainer(Shown(Root()), HunkKind::Subject);
+         }},
+        {"Add a hot spot in a HyperPNG",
+         [this] {
+             platform_.inputs.push_back(Typed("Gate", kEndChild, {1, 2, 30, 40}));
+             AddToShownContainer(Shown(Castle()), HunkKind::Comment);
+         }},
+        {"Add a link",
+         [this] {
+             platform_.hunks.push_back({kEndOk, 2});
+             platform_.inputs.push_back(Typed("See the door"));
+             AddToShownContainer(Shown(Root()), HunkKind::Link);
+         }},
+        {"Add a blank in a hint", [this] { AddToShownContainer(Shown(Hint()), HunkKind::Blank); }},
+        {"Add beside a hint",
+         [this] {
+             platform_.inputs.push_back(Typed("After the hint", kEndSibling));
+             AddToShownContainer(Shown(Hint()), HunkKind::Comment);
+         }},
+        {"Rename",
+         [this] {
+             platform_.inputs.push_back(Typed("Front door", kEndOk));
+             RenameSelected(Shown(HouseOf(), 0));
+         }},
+        {"Rename the file",
+         [this] {
+             platform_.inputs.push_back(Typed("New quest", kEndOk));
+             Commands().RenameFile();
+         }},
+        {"Move in a subject",
+         [this] {
+             platform_.hunks.push_back({kEndOk, 3});
+             Move(Shown(Root(), 0));
+         }},
+        {"Move in a hint",
+         [this] {
+             platform_.hunks.push_back({kEndOk, 0});
+             Move(Shown(Hint(), 1));
+         }},
+        {"Promote", [this] { Promote(Shown(HouseOf(), 1)); }},
+        {"Promote out of a hint", [this] { Promote(Shown(Hint(), 0)); }},
+        {"Delete in the middle", [this] { Delete(Shown(Root(), 1)); }},
+        {"Delete before a text line", [this] { Delete(Shown(Castle(), 0)); }},
+        {"Delete in a hint", [this] { Delete(Shown(Hint(), 0)); }},
+        {"Cut", [this] { Cut(Shown(HouseOf(), 0)); }},
+        {"Paste", [this] { Paste(Shown(Root())); }, [this] { Copy(Shown(HouseOf(), 1)); }},
+        {"Paste into a hint", [this] { Paste(Shown(Hint())); },
+         [this] { Copy(Shown(Castle(), 0)); }},
+        {"Insert with an info section",
+         [this] {
+             platform_.fileNames.push_back("other.95a");
+             InsertIntoShownContainer(Shown(HouseOf()));
+         },
+         [] {
+             test::Put("other.95a", "[SUBJ] Other\n  [COMM] Note\n    `n\n"
+                                    "[INFO] -\n  `author=Another\n");
+         }},
+        {"Info dialog",
+         [this] {
+             InfoTexts texts;
+             texts.author = "Me";
+             texts.gameNote = "A note";
+             platform_.infos.push_back(texts);
+             Commands().InfoHunk();
+         }},
+        {"Edit Link",
+         [this] {
+             platform_.hunks.push_back({kEndOk, 0});
+             EditLinkTarget(static_cast<LinkHunk&>(At({0, 2})), document_, platform_,
+                            Owner::Frame(), host_);
+         }},
+        {"Browse",
+         [this] {
+             platform_.fileNames.push_back("OTHER.GIF");
+             BrowseForFile(At({1, 3}), document_, platform_, Owner::Frame(), host_);
+         }},
+        {"Change Target",
+         [this] {
+             platform_.inputs.push_back(Typed("5", kEndOk));
+             platform_.inputs.push_back(Typed("-7", kEndOk));
+             ChangeTarget(static_cast<OverlayHunk&>(At({2, 0})), document_, platform_, host_);
+         }},
+        {"Word-wrapped",
+         [this] { SetWordWrapped(static_cast<TextHunk&>(At({3})), true, document_, host_); }},
+        {"Typing in a comment",
+         [this] {
+             StoreLines(At({0, 0}), {"It is open.", ">> Go in."}, true, host_);
+         }},
+        {"Typing in a hint, one hunk left without a reference",
+         [this] {
+             HintListing listing(Hint(), document_, host_);
+             listing.StoreAndEnd(">> Changed.\nHUNK\n>> More.\n");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(kOutline);
+        if (c.setUp)
+            c.setUp();
+        const std::string before = Saved();
+        const std::vector<const Hunk*> hunksBefore = Hunks();
+        const std::size_t stepsBefore = Steps().index();
+
+        c.change();
+        const std::string after = Saved();
+        const std::vector<const Hunk*> hunksAfter = Hunks();
+        ASSERT_NE(after, before);
+        ASSERT_GT(Steps().index(), stepsBefore);
+
+        while (Steps().index() > stepsBefore)
+            Steps().Undo();
+        EXPECT_EQ(Saved(), before);
+        EXPECT_EQ(Hunks(), hunksBefore);
+        ExpectListsMatch();
+        while (Steps().Redo()) {
+        }
+        EXPECT_EQ(Saved(), after);
+        EXPECT_EQ(Hunks(), hunksAfter);
+        ExpectListsMatch();
+    }
+}
+
+// Deleting a hunk that a link leads to asks first; taken back, the link leads to that very hunk
+// again, in its place.
+TEST_F(Undo, ADeletedLinkTargetComesBackForTheLink)
+{
+    Load(kOutline);
+    auto& link = static_cast<LinkHunk&>(At({0, 2}));
+    Hunk* lamp = &At({0, 1, 0});
+    ASSERT_EQ(link.target, lamp);
+    platform_.buttons.push_back(Button::Yes);
+    Delete(Shown(Container({0, 1}), 0));
+    EXPECT_EQ(Asked().front(), "box Delete: 1 link leads into \"Lamp\" and would lose its "
+                               "target. Delete it all the same? (window) [stop]");
+    EXPECT_FALSE(document_.InOutline(*lamp));
+
+    ASSERT_TRUE(Steps().Undo());
+    EXPECT_EQ(&At({0, 1, 0}), lamp);
+    EXPECT_EQ(link.target, lamp);
+    EXPECT_TRUE(document_.InOutline(*lamp));
+    EXPECT_EQ(WindowOf(Container({0, 1})).entries, std::vector<std::string>{"COMM: Lamp"});
+}
+
+// The windows of what a step changes follow it: a list shows the children again, the window of
+// a text loads it anew, the window of a hunk that an undone Add made closes.
+TEST_F(Undo, OpenWindowsFollowTheSteps)
+{
+    Load(kOutline);
+    Shown(HouseOf());
+    test::FakeWindow& house = WindowOf(HouseOf());
+    Hunk& door = At({0, 0});
+    WindowOf(door);
+    StoreLines(door, {"Open."}, true, host_);
+    platform_.inputs.push_back(Typed("Garden"));
+    AddToShownContainer(Shown(HouseOf()), HunkKind::Subject);
+    Hunk* garden = &At({0, 3});
+    ASSERT_NE(garden->window(), nullptr);
+    EXPECT_EQ(house.entries.back(), "SUBJ: Garden");
+
+    host_.log.clear();
+    Steps().Undo();
+    EXPECT_EQ(garden->window(), nullptr);
+    EXPECT_EQ(house.entries.size(), 3u);
+    Steps().Undo();
+    EXPECT_EQ(host_.log, (std::vector<std::string>{"discard Garden", "reload Door"}));
+    Steps().Redo();
+    Steps().Redo();
+    EXPECT_EQ(&At({0, 3}), garden);
+    EXPECT_EQ(house.entries.back(), "SUBJ: Garden");
+}
+
+// A seeded run of random operations of every kind: undoing them one by one gives back the text
+// before each, down to the first; redoing them gives each text after, up to the last.
+TEST_F(Undo, ARandomThousandOperationsAreTakenBackAndMadeAgain)
+{
+    test::SeededRandom random(20240611);
+    SCOPED_TRACE(random.Trace());
+    StartRandomRun();
+
+    // The texts at the boundaries between operations, by the number of steps made.
+    std::map<std::size_t, std::string> texts{{0, Saved()}};
+    std::map<std::size_t, std::vector<const Hunk*>> hunks{{0, Hunks()}};
+    int made = 0;
+    for (int n = 0; n < 1000; ++n) {
+        RandomOperation(random, n);
         ExpectListsMatch();
         // Nothing changes without a step.
-        if (static_cast<int>(Steps().done) == made) {
-            ASSERT_EQ(Saved(), texts[Steps().done]) << "operation " << n;
+        if (static_cast<int>(Steps().index()) == made) {
+            ASSERT_EQ(Saved(), texts[Steps().index()]) << "operation " << n;
             continue;
         }
-        texts[Steps().done] = Saved();
-        hunks[Steps().done] = Hunks();
-        made = static_cast<int>(Steps().done);
+        texts[Steps().index()] = Saved();
+        hunks[Steps().index()] = Hunks();
+        made = static_cast<int>(Steps().index());
     }
     ASSERT_GT(made, 500);
 
-    while (Steps().Undo(document_)) {
-        if (auto text = texts.find(Steps().done); text != texts.end()) {
-            ASSERT_EQ(Saved(), text->second) << "after undoing down to step " << Steps().done;
-            ASSERT_EQ(Hunks(), hunks[Steps().done]);
+    while (Steps().Undo()) {
+        if (auto text = texts.find(Steps().index()); text != texts.end()) {
+            ASSERT_EQ(Saved(), text->second) << "after undoing down to step " << Steps().index();
+            ASSERT_EQ(Hunks(), hunks[Steps().index()]);
             ExpectListsMatch();
         }
     }
     EXPECT_EQ(Saved(), texts[0]);
-    while (Steps().Redo(document_)) {
-        if (auto text = texts.find(Steps().done); text != texts.end()) {
-            ASSERT_EQ(Saved(), text->second) << "after redoing up to step " << Steps().done;
+    while (Steps().Redo()) {
+        if (auto text = texts.find(Steps().index()); text != texts.end()) {
+            ASSERT_EQ(Saved(), text->second) << "after redoing up to step " << Steps().index();
         }
     }
-    EXPECT_EQ(Hunks(), hunks[Steps().done]);
+    EXPECT_EQ(Hunks(), hunks[Steps().index()]);
+}
+
+// A seeded run within a small limit, with Undo and Redo among the operations: the oldest steps
+// go, with the hunks that only they kept alive (the sanitizers see one that was still in use),
+// and every step that stays takes the outline to the text it had at its place.
+TEST_F(Undo, ARandomRunWithinASmallLimitKeepsWhatTheStepsStillNeed)
+{
+    test::SeededRandom random(20240612);
+    SCOPED_TRACE(random.Trace());
+    StartRandomRun();
+    Steps().SetLimit(12);
+    // The text at each place of the stack, where it is known.
+    std::deque<std::optional<std::string>> texts{Saved()};
+    const auto expectKnown = [&](const std::string& when) {
+        ASSERT_EQ(texts.size(), Steps().count() + 1) << when;
+        ExpectListsMatch();
+        if (const std::optional<std::string>& known = texts[Steps().index()]) {
+            ASSERT_EQ(Saved(), *known) << when;
+        }
+    };
+    for (int n = 0; n < 1500; ++n) {
+        const std::size_t at = Steps().index();
+        const std::size_t choice = random.Below(6);
+        if (choice == 0) {
+            Steps().Undo();
+        } else if (choice == 1) {
+            Steps().Redo();
+        } else {
+            const int before = host_.recorded;
+            RandomOperation(random, n);
+            if (const int made = host_.recorded - before; made > 0) {
+                texts.resize(at + 1);
+                texts.insert(texts.end(), static_cast<std::size_t>(made - 1), std::nullopt);
+                texts.push_back(Saved());
+                while (texts.size() > Steps().count() + 1)
+                    texts.pop_front();
+            }
+        }
+        expectKnown("operation " + std::to_string(n));
+    }
+    while (Steps().Undo())
+        expectKnown("undoing, at " + std::to_string(Steps().index()));
+    while (Steps().Redo())
+        expectKnown("redoing, at " + std::to_string(Steps().index()));
 }
 
 } // namespace

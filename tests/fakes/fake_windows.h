@@ -3,7 +3,7 @@
 // A window host and windows that record what the outline asks of them.
 
 #include "editing/frame.h"
-#include "fakes/undo_list.h"
+#include "editing/undo_stack.h"
 #include "model/hunk.h"
 #include "model/window_host.h"
 
@@ -111,6 +111,8 @@ private:
 class FakeHost : public Frame
 {
 public:
+    explicit FakeHost(Document& document) : undo(document) {}
+
     HunkWindow* CreateHunkWindow(Hunk& hunk) override
     {
         log.push_back("create " + hunk.title);
@@ -120,7 +122,11 @@ public:
     bool AutoCascade() const override { return autoCascade; }
     void CascadeHunkWindows() override { log.push_back("cascade"); }
     void ShowOops() override { log.push_back("Oops"); }
-    void Record(std::unique_ptr<Step> step) override { undo.Record(std::move(step)); }
+    void Record(std::unique_ptr<Step> step) override
+    {
+        ++recorded;
+        undo.Record(std::move(step));
+    }
     void ModifiedWithoutStep() override { undo.ModifiedWithoutStep(); }
     void Saved() override { undo.Saved(); }
     std::vector<HunkWindow*> HunkWindows() override
@@ -133,7 +139,8 @@ public:
     }
 
     bool autoCascade = false;
-    UndoList undo; // the steps recorded
+    UndoStack undo;   // the steps recorded
+    int recorded = 0; // how many were
     std::vector<std::string> log;
     std::vector<std::unique_ptr<FakeWindow>> windows;
 };

@@ -139,7 +139,8 @@ TEST(Hunk, MembersKeepTheirParents)
 
 TEST(Hunk, OpenWindowShowsAnExistingWindowOrCreatesOne)
 {
-    FakeHost host;
+    Document document;
+    FakeHost host{document};
     host.autoCascade = true;
     SubjectHunk subject;
     subject.title = "S";
@@ -152,7 +153,6 @@ TEST(Hunk, OpenWindowShowsAnExistingWindowOrCreatesOne)
     host.log.clear();
     BlankHunk blank;
     blank.OpenWindow(host);
-    Document document;
     document.infoHunk->OpenWindow(host);
     EXPECT_EQ(host.log, (std::vector<std::string>{"Oops", "Oops"}));
     EXPECT_EQ(blank.window(), nullptr);
@@ -171,8 +171,8 @@ TEST(Hunk, OpenWindowShowsAnExistingWindowOrCreatesOne)
 // there at once, and the next replacement waits for nothing the first one left.
 TEST(Hunk, ReplacingALargeOutlineClosesItsWindowsFirst)
 {
-    FakeHost host;
     Document document;
+    FakeHost host{document};
     for (int round = 0; round < 2; ++round) {
         document.ReplaceRoot(std::make_unique<SubjectHunk>());
         Hunk& root = *document.root;
@@ -191,7 +191,8 @@ TEST(Hunk, ReplacingALargeOutlineClosesItsWindowsFirst)
 
 TEST(Hunk, DestroyingAHunkClosesEveryWindowOfItsSubtree)
 {
-    FakeHost host;
+    Document document;
+    FakeHost host{document};
     auto root = std::make_unique<SubjectHunk>();
     root->title = "root";
     Hunk& child = Add<SubjectHunk>(*root, "child");
@@ -207,8 +208,8 @@ TEST(Hunk, DestroyingAHunkClosesEveryWindowOfItsSubtree)
 // comes back with the arena.
 TEST(Hunk, HunksInTheArenaLiveAndGoOneByOne)
 {
-    FakeHost host;
     Document document;
+    FakeHost host{document};
     document.ReplaceRoot(std::make_unique<SubjectHunk>());
     TextArena& arena = document.texts;
     Hunk& root = *document.root;
@@ -294,7 +295,8 @@ std::vector<std::string> Lines(const SubjectHunk& container)
 // entries always equal the lines of the listed children.
 TEST(Listed, EveryChangeReachesTheOpenWindow)
 {
-    FakeHost host;
+    Document document;
+    FakeHost host{document};
     HyperPngHunk picture;
     picture.AppendText("kept");
     Add<BlankHunk>(picture, "a");
@@ -340,7 +342,8 @@ TEST(Listed, EveryChangeReachesTheOpenWindow)
 
 TEST(AddChild, SubjectsAndPicturesAppendWhateverThePlacement)
 {
-    FakeHost host;
+    Document document;
+    FakeHost host{document};
     SubjectHunk subject;
     Add<BlankHunk>(subject, "-");
     subject.OpenWindow(host);
@@ -360,7 +363,8 @@ TEST(AddChild, SubjectsAndPicturesAppendWhateverThePlacement)
 
 TEST(AddChild, HintPlacesSiblingsInItsParentAndChildrenAtItsEnd)
 {
-    FakeHost host;
+    Document document;
+    FakeHost host{document};
     SubjectHunk subject;
     HintHunk& hint = Add<HintHunk>(subject, "H");
     hint.AppendText(">> a");
@@ -390,7 +394,8 @@ TEST(AddChild, HintPlacesSiblingsInItsParentAndChildrenAtItsEnd)
 // members wait for the text.
 TEST(HintListing, ListedHunksAreTheHintsUntilTheListingEnds)
 {
-    FakeHost host;
+    Document document;
+    FakeHost host{document};
     SubjectHunk subject;
     HintHunk& hint = Add<HintHunk>(subject, "H");
     hint.AppendText("one");

@@ -141,7 +141,9 @@ TEST_F(Frame, CaptionMenusAndAccelerators)
     QStringList names;
     QList<QKeySequence> shortcuts;
     for (QAction* item : frame().findChildren<QAction*>()) {
-        EXPECT_TRUE(item->isEnabled());
+        // Only Undo and Redo are greyed, while there is nothing to take back or make again.
+        EXPECT_EQ(item->isEnabled(), item != frame().action(kUndo) && item != frame().action(kRedo))
+            << item->objectName().toStdString();
         if (item->objectName().isEmpty())
             continue;
         EXPECT_FALSE(names.contains(item->objectName())) << item->objectName().toStdString();

@@ -13,7 +13,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QUndoStack>
 
 #include <sys/stat.h>
 
@@ -44,7 +43,7 @@ protected:
         WriteDocument(document(), out);
         return out.str();
     }
-    QUndoStack& Stack() { return *frame().undoStack(); }
+    UndoStack& Stack() { return frame().undoStack(); }
     HyperPngWindow& PictureWindow(Hunk& picture)
     {
         auto& window = dynamic_cast<HyperPngWindow&>(Open(picture));
@@ -135,7 +134,7 @@ TEST_F(PictureWindows, TheHyperPngWindowDrawsHotSpotsAndADragSetsOne)
     // Gate selected in the list, a rectangle dragged from the bottom right, past the picture's
     // edges: twice the shown numbers, kept inside the picture.
     Click(map, 2);
-    const int steps = Stack().count();
+    const std::size_t steps = Stack().count();
     Drag(view, {210, 85}, {500, 120});
     const HotSpot spot{420, 170, 880, 200};
     EXPECT_EQ(gate.hotSpot, spot);
@@ -166,7 +165,7 @@ TEST_F(PictureWindows, TheHyperPngWindowDrawsHotSpotsAndADragSetsOne)
     // A drag without a child selected, or a click, changes nothing; the picture is only read.
     PictureWindow(map);
     window.SelectEntry(-1);
-    const int before = Stack().count();
+    const std::size_t before = Stack().count();
     Drag(view, {300, 10}, {400, 90});
     QTest::mouseClick(view, Qt::LeftButton, {}, {400, 90});
     EXPECT_EQ(Stack().count(), before);
@@ -201,7 +200,7 @@ TEST_F(PictureWindows, DraggingTheOverlayMovesItsTarget)
     EXPECT_EQ(shown.pixel(70, 29), kGreen);
 
     // Pressed beside the overlay: nothing moves.
-    const int steps = Stack().count();
+    const std::size_t steps = Stack().count();
     Drag(view, {150, 60}, {200, 80});
     EXPECT_EQ(Stack().count(), steps);
 

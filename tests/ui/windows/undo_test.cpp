@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QUndoStack>
 
 #include <cstdlib>
 #include <map>
@@ -52,7 +51,9 @@ protected:
         WriteDocument(document(), out);
         return out.str();
     }
-    QUndoStack& Stack() { return *frame().undoStack(); }
+    // Where the frame's undo stack stands, and how many steps it holds.
+    int Index() { return static_cast<int>(frame().undoStack().index()); }
+    int Count() { return static_cast<int>(frame().undoStack().count()); }
     QString MenuText(int command) { return frame().action(command)->text(); }
     HintWindow& HintOf(Hunk& hint) { return dynamic_cast<HintWindow&>(Open(hint)); }
     void Close(Hunk& hunk) { dynamic_cast<HunkWindowBase&>(*hunk.window()).subWindow()->close(); }
@@ -104,32 +105,52 @@ TEST_F(UndoWindows, TheMenuNamesTheStepAndModifiedFollowsTheSavedState)
     platform_.buttons.push_back(Button::No);
     platform_.inputs.push_back(Typed("Other", kEndOk));
     Trigger(kNew);
-    EXPECT_EQ(Stack().count(), 0);
+    EXPECT_EQ(Count(), 0);
     Trigger(kUndo);
     EXPECT_EQ(document().root->title, "Other");
 }
 
 // In a text edit the keys take back its own typing first, then the outline's steps, which the
-// window follows.
+// window follows. Undo and Redo are greyed when neither the stack nor the focused edit has
+// anything to take back or make again.
 TEST_F(UndoWindows, TheKeysUndoTypingInTheEditFirstThenTheOutline)
 {
+    const auto offered = [this] {
+        return std::string(frame().action(kUndo)->isEnabled() ? "U" : "-") +
+               (frame().action(kRedo)->isEnabled() ? "R" : "-");
+    };
     Load(kOutline);
     document().fileName = "quest.95a";
     Hunk& door = At({0, 0});
     TextEditWindow& window = TextWindow(door);
+    EXPECT_EQ(offered(), "--");
     window.edit()->moveCursor(QTextCursor::End);
     Type(QStringLiteral(" Knock."));
+    EXPECT_EQ(offered(), "U-");
+    // The open Edit popup has the keyboard, and offers what the edit has to take back.
+    Key(Qt::Key_E, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    EXPECT_EQ(offered(), "U-");
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    window.edit()->setFocus();
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window.edit()->toPlainText(), QStringLiteral("The door is locked."));
-    EXPECT_EQ(Stack().count(), 0);
+    EXPECT_EQ(Count(), 0);
+    EXPECT_EQ(offered(), "-R");
     Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(window.edit()->toPlainText(), QStringLiteral("The door is locked. Knock."));
+    EXPECT_EQ(offered(), "U-");
+    Open(*document().root);
+    EXPECT_EQ(offered(), "--"); // the typing is the edit's, and the keyboard is elsewhere
+    Open(door);
 
     Trigger(kSave); // stores the text: a step
     EXPECT_EQ(Lines(door), std::vector<std::string>{"The door is locked. Knock."});
+    EXPECT_EQ(offered(), "U-");
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Lines(door), std::vector<std::string>{"The door is locked."});
     EXPECT_EQ(window.edit()->toPlainText(), QStringLiteral("The door is locked."));
+    EXPECT_EQ(offered(), "-R");
     Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(window.edit()->toPlainText(), QStringLiteral("The door is locked. Knock."));
 
@@ -302,10 +323,10 @@ TEST_F(UndoWindows, ARandomThousandCommandsThroughTheWindows)
     std::map<int, std::string> texts{{0, Saved()}};
     // After commands that began at index `before`: steps made since replaced those above it.
     const auto remember = [&](int before) {
-        if (Stack().index() != before)
+        if (Index() != before)
             for (auto at = texts.upper_bound(before); at != texts.end();)
                 at = texts.erase(at);
-        texts[Stack().index()] = Saved();
+        texts[Index()] = Saved();
     };
     for (int n = 0; n < 1000; ++n) {
         std::vector<Hunk*> all;
@@ -320,21 +341,20 @@ TEST_F(UndoWindows, ARandomThousandCommandsThroughTheWindows)
         });
         platform_ = test::ScriptedPlatform();
         platform_.buttons.assign(8, Button::Yes);
-        const int index = Stack().index();
+        const int index = Index();
         const std::size_t op = below(16);
         if (op >= 13) {
             // Every edit stored first, so that the step taken back is the stack's own.
             Trigger(kSave);
             remember(index);
-            const int stored = Stack().index();
+            const int stored = Index();
             Trigger(op == 15 ? kRedo : kUndo);
-            const int expected =
-                op == 15 ? std::min(stored + 1, Stack().count()) : std::max(stored - 1, 0);
-            ASSERT_EQ(Stack().index(), expected) << "command " << n;
-            if (auto known = texts.find(Stack().index()); known != texts.end()) {
+            const int expected = op == 15 ? std::min(stored + 1, Count()) : std::max(stored - 1, 0);
+            ASSERT_EQ(Index(), expected) << "command " << n;
+            if (auto known = texts.find(Index()); known != texts.end()) {
                 ASSERT_EQ(Saved(), known->second) << "command " << n;
             }
-            texts[Stack().index()] = Saved();
+            texts[Index()] = Saved();
             continue;
         }
         Hunk& container = *containers[below(containers.size())];
@@ -406,32 +426,32 @@ TEST_F(UndoWindows, ARandomThousandCommandsThroughTheWindows)
             break;
         }
         // Only a step changes the outline.
-        if (auto known = texts.find(index); Stack().index() == index && known != texts.end()) {
+        if (auto known = texts.find(index); Index() == index && known != texts.end()) {
             ASSERT_EQ(Saved(), known->second) << "command " << n << " (" << op << ")";
         }
         remember(index);
     }
     platform_ = test::ScriptedPlatform();
     platform_.buttons.assign(100, Button::Yes);
-    const int last = Stack().index();
+    const int last = Index();
     Trigger(kCloseAll);
     remember(last);
-    const int top = Stack().count(); // what the last commands undid is there to redo
+    const int top = Count(); // what the last commands undid is there to redo
     ASSERT_GT(top, 150);
-    while (Stack().canUndo()) {
+    while (frame().undoStack().ToUndo()) {
         Trigger(kUndo);
-        if (auto known = texts.find(Stack().index()); known != texts.end()) {
-            ASSERT_EQ(Saved(), known->second) << "undone to " << Stack().index();
+        if (auto known = texts.find(Index()); known != texts.end()) {
+            ASSERT_EQ(Saved(), known->second) << "undone to " << Index();
         }
     }
     EXPECT_EQ(Saved(), texts[0]);
-    while (Stack().canRedo()) {
+    while (frame().undoStack().ToRedo()) {
         Trigger(kRedo);
-        if (auto known = texts.find(Stack().index()); known != texts.end()) {
-            ASSERT_EQ(Saved(), known->second) << "redone to " << Stack().index();
+        if (auto known = texts.find(Index()); known != texts.end()) {
+            ASSERT_EQ(Saved(), known->second) << "redone to " << Index();
         }
     }
-    EXPECT_EQ(Stack().index(), top);
+    EXPECT_EQ(Index(), top);
 }
 
 } // namespace
