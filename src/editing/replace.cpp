@@ -64,6 +64,16 @@ public:
             if (change.linesBefore || change.hintBefore)
                 hunks.push_back(change.hunk);
     }
+    void Refers(std::vector<const Hunk*>& hunks) const override
+    {
+        for (const HunkChange& change : changes_) {
+            hunks.push_back(change.hunk);
+            if (change.hintBefore) {
+                ReferredBy(*change.hintBefore, hunks);
+                ReferredBy(*change.hintAfter, hunks);
+            }
+        }
+    }
 
 private:
     static void Put(HunkChange& change, Document& document, bool after)
@@ -311,11 +321,9 @@ ReplaceOutcome Replace(Document& document, const FindQuery& query, const FindHit
         }
     }
     if (!changes.empty()) {
-        auto step =
-            std::make_unique<ReplaceStep>(which ? "Replace" : "Replace All", std::move(changes));
-        step->Redo(document);
-        document.modified = true;
-        steps.Record(std::move(step));
+        RunAndRecord(
+            std::make_unique<ReplaceStep>(which ? "Replace" : "Replace All", std::move(changes)),
+            document, steps);
     }
     for (RefusedHit& refused : outcome.refused)
         refused.hit.path = TitlePath(*refused.hit.hunk, document.root.get());

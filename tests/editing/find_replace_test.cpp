@@ -213,7 +213,7 @@ TEST_F(FindReplace, AReplacementThatWouldBreakARuleOfTheCheckIsRefusedForThatHit
         EXPECT_EQ(reasons, c.refused);
         // Nothing else changed: taken back, the file is as it was.
         if (c.replaced > 0) {
-            ASSERT_TRUE(host_.undo.Undo(document_));
+            ASSERT_TRUE(host_.undo.Undo());
             EXPECT_EQ(Write(document_), before);
         }
     }
@@ -233,12 +233,13 @@ TEST_F(FindReplace, ReplaceAllIsOneStepThatTypingInAnOpenWindowPrecedes)
     const auto commit = std::find(log.begin(), log.end(), "commit Note");
     ASSERT_NE(commit, log.end());
     EXPECT_NE(std::find(commit, log.end(), "reload Note"), log.end());
-    EXPECT_EQ(host_.undo.Texts(), std::vector<std::string>{"Replace All"});
+    ASSERT_EQ(host_.undo.index(), 1u);
+    EXPECT_EQ(host_.undo.ToUndo()->Text(), "Replace All");
     EXPECT_TRUE(document_.modified);
 
-    ASSERT_TRUE(host_.undo.Undo(document_));
+    ASSERT_TRUE(host_.undo.Undo());
     EXPECT_EQ(Write(document_), before);
-    ASSERT_TRUE(host_.undo.Redo(document_));
+    ASSERT_TRUE(host_.undo.Redo());
     EXPECT_EQ(Write(document_), after);
 
     // One hit alone, found again first; one that is no longer there replaces nothing.
@@ -247,10 +248,11 @@ TEST_F(FindReplace, ReplaceAllIsOneStepThatTypingInAnOpenWindowPrecedes)
     ASSERT_EQ(hits.size(), 3u);
     EXPECT_EQ(ReplaceOne(document_, query, hits[1], "lamp", host_).replaced, 1u);
     EXPECT_EQ(At({0, 1}).members()[2].text(), "lamp stand. The lamp is there.");
-    EXPECT_EQ(host_.undo.Texts(), (std::vector<std::string>{"Replace All", "Replace"}));
+    EXPECT_EQ(host_.undo.index(), 2u);
+    EXPECT_EQ(host_.undo.ToUndo()->Text(), "Replace");
     const ReplaceOutcome gone = ReplaceOne(document_, query, hits[1], "lamp", host_);
     EXPECT_FALSE(gone.found);
-    EXPECT_EQ(host_.undo.Texts().size(), 2u);
+    EXPECT_EQ(host_.undo.index(), 2u);
 }
 
 TEST_F(FindReplace, LinkPathsFileNamesAndInfoAreNeverTouched)
@@ -284,7 +286,7 @@ TEST_F(FindReplace, LinkPathsFileNamesAndInfoAreNeverTouched)
                                            "    0 The Vault\n"
                                            "[INFO] -\n"
                                            "  `author=Cellar Games\n"));
-    ASSERT_TRUE(host_.undo.Undo(document_));
+    ASSERT_TRUE(host_.undo.Undo());
     EXPECT_EQ(link->target, cellar);
     EXPECT_EQ(At({0}).title, "The Cellar");
 }
