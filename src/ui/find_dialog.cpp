@@ -112,6 +112,8 @@ FindDialog::FindDialog(MainWindow& frame)
     replaceAll_->setObjectName(QStringLiteral("replaceAllButton"));
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
+    auto* hitsLabel = new QLabel(QStringLiteral("&Hits:"), this);
+    hitsLabel->setBuddy(list_);
     list_->setObjectName(QStringLiteral("findHits"));
     list_->setAccessibleName(QStringLiteral("Hits"));
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -137,8 +139,9 @@ FindDialog::FindDialog(MainWindow& frame)
     layout->addWidget(replaceAll_, 2, 2);
     layout->addLayout(choices, 3, 1);
     layout->addWidget(close, 3, 2);
-    layout->addWidget(list_, 4, 0, 1, 3);
-    layout->addWidget(status_, 5, 0, 1, 3);
+    layout->addWidget(hitsLabel, 4, 0, 1, 3);
+    layout->addWidget(list_, 5, 0, 1, 3);
+    layout->addWidget(status_, 6, 0, 1, 3);
     resize(520, 400);
 
     pending_->setSingleShot(true);
@@ -222,6 +225,12 @@ void FindDialog::Run()
 {
     pending_->stop();
     Document& document = frame_.document();
+    // What the last replacement said holds until the outline changes otherwise (a new outline
+    // starts with no steps).
+    if (!replaced_.isEmpty() && frame_.undoStack().ToUndo() != replacedBy_) {
+        replaced_.clear();
+        refused_.clear();
+    }
     found_.clear();
     if (document.root)
         found_ = FindInOutline(*document.root, query_);
@@ -240,9 +249,10 @@ void FindDialog::Run()
     hits_->SetRows(std::move(rows));
 
     QString said;
-    if (!query_.text.empty())
-        said = found_.empty() ? QStringLiteral("Not found.")
-                              : Count(found_.size(), "1 hit", "%1 hits");
+    if (!found_.empty())
+        said = Count(found_.size(), "1 hit", "%1 hits");
+    else if (!query_.text.empty() && replaced_.isEmpty())
+        said = QStringLiteral("Not found.");
     if (!replaced_.isEmpty())
         said = said.isEmpty() ? replaced_ : replaced_ + QStringLiteral("; ") + said;
     status_->setText(said);
@@ -298,6 +308,7 @@ void FindDialog::Replace()
     frame_.RunCommand(
         [&] { outcome = ReplaceOne(document, query_, hit, FromQt(replacement_->text()), frame_); });
     refused_ = outcome.refused;
+    replacedBy_ = frame_.undoStack().ToUndo();
     if (outcome.replaced > 0)
         replaced_ = QStringLiteral("1 replaced");
     else if (!refused_.empty())
@@ -321,6 +332,7 @@ void FindDialog::ReplaceAll()
         outcome = zov::ReplaceAll(frame_.document(), query_, FromQt(replacement_->text()), frame_);
     });
     refused_ = outcome.refused;
+    replacedBy_ = frame_.undoStack().ToUndo();
     replaced_ = QStringLiteral("%1 replaced").arg(outcome.replaced);
     if (!refused_.empty())
         replaced_ += QStringLiteral(", %1 refused").arg(refused_.size());

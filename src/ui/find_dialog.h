@@ -85,9 +85,10 @@ private:
     FindQuery query_;
     bool searched_ = false;
     std::vector<FindHit> found_;
-    std::vector<RefusedHit> refused_; // of the last replacement, while their hits stay
-    QString replaced_;                // what the last replacement said, shown with the count
-    std::uint64_t outline_ = 0;       // the document's outline number when they were found
+    std::vector<RefusedHit> refused_;  // of the last replacement, while their hits stay
+    QString replaced_;                 // what the last replacement said, shown with the count
+    const Step* replacedBy_ = nullptr; // the step to undo after it: any other says it is old
+    std::uint64_t outline_ = 0;        // the document's outline number when they were found
 };
 
 } // namespace zov::ui

@@ -563,7 +563,7 @@ TEST_F(Tools, ReplaceKeepsWhatWasTypedIsOneStepAndListsWhatItRefused)
     ASSERT_EQ(Focused(), find->replacementField());
     Type(QStringLiteral("lantern"));
     Key(Qt::Key_A, Qt::AltModifier);
-    EXPECT_EQ(find->status()->text(), QStringLiteral("3 replaced; Not found."));
+    EXPECT_EQ(find->status()->text(), QStringLiteral("3 replaced"));
     EXPECT_EQ(hintText(), QStringLiteral(">> Under the stairs. Bring the lantern."));
     EXPECT_EQ(At({0, 0, 0}).members()[1].text(), "Look for the lantern first.");
     EXPECT_EQ(At({0}).title, "House"); // titles only when asked for
@@ -572,6 +572,8 @@ TEST_F(Tools, ReplaceKeepsWhatWasTypedIsOneStepAndListsWhatItRefused)
     EXPECT_TRUE(frame().action(kUndo)->text().startsWith(QStringLiteral("&Undo Replace All")));
     Trigger(kUndo);
     EXPECT_EQ(hintText(), QStringLiteral(">> Under the stairs. Bring the lamp."));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return find->status()->text() == QStringLiteral("3 hits"); }));
     EXPECT_EQ(At({0, 0, 0}).members()[1].text(), "Look for the LAMP first.");
     EXPECT_EQ(At({0, 1, 0}).members()[0].text(), "A lamp stands here.");
 
