@@ -336,19 +336,19 @@ std::string_view RefusalText(Refusal refusal)
 {
     switch (refusal) {
     case Refusal::TitleTooLong:
-        return "the title would be longer than 78 characters";
+        return "title over 78 characters";
     case Refusal::NoTitle:
-        return "the title would be empty";
+        return "no title left";
     case Refusal::TitleNotAscii:
-        return "the title would hold a character outside plain ASCII";
+        return "non-ASCII character in a title";
     case Refusal::Empty:
-        return "the hunk would be empty";
+        return "nothing left in the hunk";
     case Refusal::TooManyLines:
-        return "the text would take more than ten stored lines";
+        return "more than ten stored lines";
     case Refusal::TextNotAscii:
-        return "the text would hold a character outside plain ASCII";
+        return "non-ASCII character in the text";
     case Refusal::ReferenceLine:
-        return "the line would read as an embedded hunk (HUNK)";
+        return "the line would read as HUNK";
     }
     return {};
 }

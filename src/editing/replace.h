@@ -28,7 +28,7 @@ enum class Refusal : unsigned char
     TextNotAscii, // a character outside plain ASCII in a comment, credit or text
     ReferenceLine,
 };
-// "the title would be longer than 78 characters", ...
+// What the list of hits says of it: "title over 78 characters", ...
 std::string_view RefusalText(Refusal refusal);
 
 struct RefusedHit

@@ -101,22 +101,29 @@ void HitDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->drawText(first.adjusted(x - area.left(), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                       after);
 
-    // The second line: the reason of a refusal, then the path, its start cut where it is long.
+    // The second line: the path, its start cut where it is long, then the reason of a refusal;
+    // the path keeps at least half the line, so that its last titles always show.
     QRect second(area.left(), area.top() + lineHeight, area.width(), lineHeight);
-    if (!row.refusal.isEmpty()) {
-        const QString reason = QStringLiteral("Not replaced: %1.  ").arg(row.refusal);
+    const QString reason =
+        row.refusal.isEmpty() ? QString() : QStringLiteral("Not replaced: %1.").arg(row.refusal);
+    constexpr int kSpace = 12;
+    int pathRoom = second.width();
+    if (!reason.isEmpty())
+        pathRoom =
+            std::min(metrics.horizontalAdvance(row.path),
+                     std::max(second.width() / 2,
+                              second.width() - kSpace - boldMetrics.horizontalAdvance(reason)));
+    const QString path = metrics.elidedText(row.path, Qt::ElideLeft, std::max(0, pathRoom));
+    painter->setPen(selected ? ink : option.palette.color(group, QPalette::PlaceholderText));
+    painter->drawText(second, Qt::AlignLeft | Qt::AlignVCenter, path);
+    if (!reason.isEmpty()) {
+        second.setLeft(second.left() + metrics.horizontalAdvance(path) + kSpace);
+        painter->setPen(ink);
         painter->setFont(bold);
-        painter->drawText(second, Qt::AlignLeft | Qt::AlignVCenter,
-                          boldMetrics.elidedText(reason, Qt::ElideRight, second.width()));
-        second.setLeft(second.left() + boldMetrics.horizontalAdvance(reason));
-        painter->setFont(option.font);
+        painter->drawText(
+            second, Qt::AlignLeft | Qt::AlignVCenter,
+            boldMetrics.elidedText(reason, Qt::ElideRight, std::max(0, second.width())));
     }
-    QColor faint = ink;
-    if (!selected)
-        faint = option.palette.color(group, QPalette::PlaceholderText);
-    painter->setPen(faint);
-    painter->drawText(second, Qt::AlignLeft | Qt::AlignVCenter,
-                      metrics.elidedText(row.path, Qt::ElideLeft, std::max(0, second.width())));
     painter->restore();
 }
 

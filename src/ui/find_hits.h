@@ -41,7 +41,7 @@ private:
 };
 
 // Two lines for each hit: the excerpt with the hit in bold, cut where it does not fit; under it
-// the path, cut at its start so that the last titles always show, after the reason of a refusal.
+// the path, cut at its start so that the last titles always show, then the reason of a refusal.
 class HitDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

@@ -598,8 +598,8 @@ TEST_F(Tools, ReplaceKeepsWhatWasTypedIsOneStepAndListsWhatItRefused)
     find->replaceAllButton()->click();
     EXPECT_EQ(find->status()->text(), QStringLiteral("0 replaced, 1 refused; 1 hit"));
     EXPECT_EQ(find->HitTexts(),
-              QStringList{QStringLiteral("Quest / Attic / Where is the lamp? (not replaced: the "
-                                         "title would be longer than 78 characters)")});
+              QStringList{QStringLiteral(
+                  "Quest / Attic / Where is the lamp? (not replaced: title over 78 characters)")});
     EXPECT_EQ(hint.title, "Where is the lamp?");
 }
 
