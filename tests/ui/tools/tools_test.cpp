@@ -601,6 +601,18 @@ TEST_F(Tools, ReplaceKeepsWhatWasTypedIsOneStepAndListsWhatItRefused)
               QStringList{QStringLiteral(
                   "Quest / Attic / Where is the lamp? (not replaced: title over 78 characters)")});
     EXPECT_EQ(hint.title, "Where is the lamp?");
+
+    // A title that is replaced shows anew in its container's list, and in the path of every hit.
+    find->textField()->setText(QStringLiteral("Attic"));
+    find->replacementField()->setText(QStringLiteral("Loft"));
+    find->replaceAllButton()->click();
+    EXPECT_EQ(At({2}).title, "Loft");
+    ExpectListsMatch();
+    find->textField()->setText(QStringLiteral("stairs"));
+    find->findButton()->click();
+    EXPECT_EQ(find->HitTexts(),
+              QStringList{QStringLiteral("Quest / Loft / Where is the lamp?: >> Under a stairs. "
+                                         "Bring the lamp.")});
 }
 
 } // namespace
