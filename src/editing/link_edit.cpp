@@ -19,6 +19,12 @@ struct Aim
     bool operator==(const Aim&) const = default;
 };
 
+// The target a recorded aim puts back must outlive the steps that may put it back.
+void ReferredBy(const Aim& aim, std::vector<const Hunk*>& hunks)
+{
+    ReferredBy(aim.target, hunks);
+}
+
 void AimLink(LinkHunk& link, Hunk* target, Document& document, StepSink& steps, std::string text)
 {
     const LinkNote* note = document.linkNotes.Find(link);

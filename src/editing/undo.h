@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -101,6 +100,12 @@ void ReloadsIfListedAnew(HintHunk& hint, const HintHunk::State& before,
 
 // The hunks a recorded state of a hint names, for Step::Refers.
 void ReferredBy(const HintHunk::State& state, std::vector<const Hunk*>& hunks);
+// A hunk a recorded value leads to (a link's target; none for null), for Step::Refers.
+inline void ReferredBy(const Hunk* hunk, std::vector<const Hunk*>& hunks)
+{
+    if (hunk)
+        hunks.push_back(hunk);
+}
 
 // Whether two recorded states of a hint hold the same members and hold back the same hunks; with
 // `hunksOnly`, text lines do not count.
@@ -140,9 +145,12 @@ public:
     void Refers(std::vector<const Hunk*>& hunks) const override
     {
         hunks.push_back(&hunk_);
-        // A link's target, put back with the link.
-        if constexpr (std::is_same_v<T, Hunk*>)
-            hunks.insert(hunks.end(), {before_, after_});
+        // A link's target, put back with the link, or whatever hunks a value of its own type
+        // names (an overload of ReferredBy beside that type).
+        if constexpr (requires { ReferredBy(before_, hunks); }) {
+            ReferredBy(before_, hunks);
+            ReferredBy(after_, hunks);
+        }
     }
 
 private:

@@ -9,7 +9,9 @@
 #include "source/source_reader.h"
 #include "source/source_writer.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -411,7 +413,12 @@ TEST_F(Recovery, WhatStandsInASlotAndIsNoCopyOfItsOwnIsSkipped)
         {"a read-only folder", [](const fs::path& f) { fs::permissions(f, fs::perms(0555)); },
          nullptr, none,
          [](const fs::path& f) {
-             return "cannot write '" + (f / "ZOV-RECOVERY.lock").string() + "': Permission denied";
+             // Where an ordinary user cannot even reach the folder (a system whose root folder
+             // is the superuser's alone), the folder is no place for any slot.
+             const bool reached = ::faccessat(AT_FDCWD, f.c_str(), X_OK, AT_EACCESS) == 0;
+             return "cannot write '" +
+                    (f / (reached ? "ZOV-RECOVERY.lock" : "ZOV-RECOVERY.95a")).string() +
+                    "': Permission denied";
          },
          true},
         {"a full disk",

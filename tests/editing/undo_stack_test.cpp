@@ -1,6 +1,7 @@
 #include "edit_fixture.h"
 
 #include "editing/delete.h"
+#include "editing/link_edit.h"
 #include "editing/move.h"
 #include "editing/rename.h"
 #include "editing/undo_stack.h"
@@ -205,6 +206,14 @@ TEST_F(UndoLimit, TheOldestStepTakesAlongOnlyWhatNothingElseRefersTo)
         {"a window is open inside it", [this](Hunk& inner) { WindowOf(inner); }, true, true},
         {"a later step works in it",
          [this](Hunk& inner) { StoreLines(inner, {"typed"}, true, host_); }, true, false},
+        {"a later step aimed a link away from it",
+         [this](Hunk& inner) {
+             auto& link = static_cast<LinkHunk&>(At({0}));
+             link.target = &inner;
+             platform_.hunks.push_back({kEndOk, 0}); // the root
+             ASSERT_TRUE(EditLinkTarget(link, document_, platform_, Owner::Frame(), host_));
+         },
+         true, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
