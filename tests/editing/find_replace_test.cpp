@@ -1,5 +1,6 @@
 #include "edit_fixture.h"
 #include "editing/find.h"
+#include "editing/hint_listing.h"
 #include "editing/replace.h"
 #include "editing/typed_lines.h"
 #include "model/hunks.h"
@@ -289,6 +290,36 @@ TEST_F(FindReplace, LinkPathsFileNamesAndInfoAreNeverTouched)
     ASSERT_TRUE(host_.undo.Undo());
     EXPECT_EQ(link->target, cellar);
     EXPECT_EQ(At({0}).title, "The Cellar");
+}
+
+TEST_F(FindReplace, AHintEditedInItsWindowKeepsItsListingAndTheHunksItHoldsBack)
+{
+    Load("[SUBJ] Q\n"
+         "  [HINT] H\n"
+         "    `>> The lamp is here.\n"
+         "    [COMM] A\n"
+         "      `a\n"
+         "    [COMM] B\n"
+         "      `b\n");
+    auto& hint = static_cast<HintHunk&>(At({0}));
+    Hunk* a = hint.members()[1].hunk();
+    Hunk* b = hint.members()[2].hunk();
+    HintListing listing(hint, document_, host_); // as the hint's window holds it
+    listing.Store(">> The lamp is here.\nHUNK\n>> Bring the lamp."); // B held back
+    ASSERT_EQ(hint.members().size(), 3u);
+    const auto text = [&] { return BuildHintText(hint.members()).text; };
+    const std::string stored = text();
+
+    EXPECT_EQ(ReplaceAll(document_, {"lamp", false, {}, false}, "lantern", host_).replaced, 2u);
+    EXPECT_EQ(text(), ">> The lantern is here.\nHUNK\n>> Bring the lantern.");
+    EXPECT_EQ(hint.ListedCount(), 2u);
+    EXPECT_EQ(hint.ListedAt(0), a);
+    EXPECT_EQ(hint.ListedAt(1), b);
+    EXPECT_EQ(b->parent(), &hint);
+    ASSERT_TRUE(host_.undo.Undo());
+    EXPECT_EQ(text(), stored);
+    EXPECT_EQ(hint.ListedAt(1), b);
+    listing.End();
 }
 
 } // namespace

@@ -559,6 +559,10 @@ TEST_F(Tools, ReplaceKeepsWhatWasTypedIsOneStepAndListsWhatItRefused)
     ASSERT_TRUE(find);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Focused() == find->textField(); }));
     Type(QStringLiteral("lamp"));
+    // What was typed is looked in.
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(find->HitTexts().contains(QStringLiteral(
+        "Quest / Attic / Where is the lamp?: >> Under the stairs. Bring the lamp.")));
     Key(Qt::Key_P, Qt::AltModifier);
     ASSERT_EQ(Focused(), find->replacementField());
     Type(QStringLiteral("lantern"));
