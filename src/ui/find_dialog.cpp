@@ -152,6 +152,8 @@ FindDialog::FindDialog(MainWindow& frame)
     connect(replaceAll_, &QPushButton::clicked, this, &FindDialog::ReplaceAll);
     connect(close, &QPushButton::clicked, this, &QDialog::hide);
     connect(list_, &QAbstractItemView::activated, this, &FindDialog::Activate);
+    // Find's key in the dialog too: back to the text to find, selected.
+    addAction(frame.action(kFind));
 }
 
 QStringList FindDialog::HitTexts() const

@@ -187,8 +187,10 @@ std::vector<CommandPopup> MainWindow::MakeCommandTable()
            }},
           {kFind, "&Find...", "Ctrl+F",
            [this] {
-               // From a text edit, what is selected there is the text to find.
-               const QString seed = FindDialog::SelectedText(QApplication::focusWidget());
+               // From a text edit of the frame's, what is selected there is the text to find.
+               const QWidget* focus = QApplication::focusWidget();
+               const QString seed =
+                   focus && focus->window() == this ? FindDialog::SelectedText(focus) : QString();
                ShowTool(findDialog_, Qt::NoDockWidgetArea);
                findDialog_->Raise(seed);
            }},

@@ -527,6 +527,12 @@ TEST_F(Tools, FindListsTheHitsAndOpensTheWindowAtOne)
     EXPECT_EQ(find->textField()->text(), QStringLiteral("door"));
     EXPECT_EQ(find->textField()->selectedText(), QStringLiteral("door"));
     EXPECT_FALSE(TextWindow(door).edit()->document()->isModified());
+    // In the dialog, the key goes back to the text to find.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Focused() == find->textField(); }));
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(Focused(), find->textField());
+    EXPECT_EQ(find->textField()->selectedText(), QStringLiteral("door"));
 
     // A hit in a hint's text line is selected in the hint's text.
     find->show();
