@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <sstream>
 
 namespace zov {
 namespace {
@@ -34,7 +35,28 @@ bool PositionsFromRoot(const Hunk& hunk, const Hunk& root, std::vector<std::size
     return at == &root;
 }
 
+void WriteHunkSource(std::ostream& out, const Hunk& hunk, const Hunk* documentRoot)
+{
+    if (std::vector<std::size_t> positions;
+        documentRoot && PositionsFromRoot(hunk, *documentRoot, positions)) {
+        out << kCopiedFrom;
+        for (std::size_t position : positions)
+            out << ' ' << position;
+        out << "\r\n";
+    }
+    SourceWriter writer(out, documentRoot);
+    writer.SaveSource(hunk, 0);
+    writer.Finish();
+}
+
 } // namespace
+
+std::string HunkSourceText(const Hunk& hunk, const Hunk* documentRoot)
+{
+    std::ostringstream out;
+    WriteHunkSource(out, hunk, documentRoot);
+    return std::move(out).str();
+}
 
 bool WriteHunkFile(const Hunk& hunk, const Hunk* documentRoot, const std::string& path,
                    std::string& reason)
@@ -43,20 +65,7 @@ bool WriteHunkFile(const Hunk& hunk, const Hunk* documentRoot, const std::string
         SafeFileOptions options;
         options.ownFile = true;
         WriteFileSafely(
-            path,
-            [&](std::ostream& out) {
-                if (std::vector<std::size_t> positions;
-                    documentRoot && PositionsFromRoot(hunk, *documentRoot, positions)) {
-                    out << kCopiedFrom;
-                    for (std::size_t position : positions)
-                        out << ' ' << position;
-                    out << "\r\n";
-                }
-                SourceWriter writer(out, documentRoot);
-                writer.SaveSource(hunk, 0);
-                writer.Finish();
-            },
-            options);
+            path, [&](std::ostream& out) { WriteHunkSource(out, hunk, documentRoot); }, options);
     } catch (const SourceError& failure) {
         reason = failure.reason();
         return false;

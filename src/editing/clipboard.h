@@ -24,6 +24,9 @@ inline constexpr const char* kHunkClipboard = "~CLP.TMP";
 bool WriteHunkFile(const Hunk& hunk, const Hunk* documentRoot, const std::string& path,
                    std::string& reason);
 
+// What WriteHunkFile writes, as text.
+std::string HunkSourceText(const Hunk& hunk, const Hunk* documentRoot);
+
 // The positions that a clipboard text's "; copied from" line gives; none without that line.
 std::optional<std::vector<std::size_t>> CopiedFrom(std::string_view text);
 

@@ -153,6 +153,16 @@ constexpr const KindFace& FaceOf(HunkKind kind)
     return kKindFaces[static_cast<std::size_t>(kind)];
 }
 
+// Whether a container of the kind takes a child of the other, as the Add commands place them:
+// every kind the user adds, an overlay only in a HyperPNG picture. Moving hunks in the outline
+// follows the same rule.
+inline bool AddAllowsIn(HunkKind container, HunkKind child)
+{
+    const KindFace& face = FaceOf(child);
+    return FactsOf(container).container && face.command != 0 &&
+           (!face.onlyInside || *face.onlyInside == container);
+}
+
 // The row whose Add command has the number; null for any other number.
 constexpr const KindFace* FaceOfCommand(int command)
 {

@@ -58,6 +58,12 @@ enum Command : int
     // The keys in effect, and the guide.
     kStandardKeys = 710,
     kAuthorsGuide = 711,
+    // The outline tree's moves of its selected rows: its own keys and its context menu's rows,
+    // which leave the Edit popup as it is.
+    kMoveUp = 721,
+    kMoveDown = 722,
+    kOutdent = 723,
+    kIndent = 724,
     // The reader's preview and the web page.
     kReadAsReader = 750,
     kPublish = 751,

@@ -73,7 +73,7 @@ bool ContainerWindow::HandleCommand(int command)
     HunkKind kind;
     if (AddCommandKind(command, kind)) {
         // Add Overlay in a HyperPNG's window alone.
-        if (const auto inside = FaceOf(kind).onlyInside; inside && *inside != hunk()->kind())
+        if (!AddAllowsIn(hunk()->kind(), kind))
             return false;
         AddToShownContainer(context, kind);
         return true;

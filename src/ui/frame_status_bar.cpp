@@ -49,7 +49,9 @@ FrameStatusBar::FrameStatusBar(MainWindow& frame)
     addPermanentWidget(modified_);
     addPermanentWidget(problems_);
     pendingCount_->setSingleShot(true);
-    pendingCount_->setInterval(0);
+    // The count waits until the changes pause and the frame is drawn: a drop or a burst of
+    // typing on a large outline costs one check, after the user sees the change.
+    pendingCount_->setInterval(kCountDelayMs);
     connect(pendingCount_, &QTimer::timeout, this, &FrameStatusBar::CountProblems);
     connect(problems_, &QToolButton::clicked, this, [this] { frame_.Dispatch(kProblems); });
 }

@@ -26,6 +26,8 @@ class FrameStatusBar : public QStatusBar
 
 public:
     static constexpr int kSavedShownMs = 4000;
+    // How long the outline stays unchanged before the findings are counted again.
+    static constexpr int kCountDelayMs = 250;
 
     explicit FrameStatusBar(MainWindow& frame);
 
@@ -37,8 +39,8 @@ public:
     // The path and "Modified" as the document and its windows stand now; cheap enough for every
     // change of a window's text.
     void Update();
-    // The outline may have changed: the path and "Modified" at once, the findings once the events
-    // waiting now are handled, so that a burst of changes costs one check.
+    // The outline may have changed: the path and "Modified" at once, the findings once it has
+    // stayed unchanged for kCountDelayMs, so that a burst of changes costs one check.
     void OutlineChanged();
     // The Problems dock was shown or hidden.
     void ProblemsDockVisible(bool visible);

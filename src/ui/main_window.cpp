@@ -10,6 +10,7 @@
 #include "ui/display_font.h"
 #include "ui/fatal.h"
 #include "ui/find_dialog.h"
+#include "ui/frame_layout.h"
 #include "ui/frame_status_bar.h"
 #include "ui/guide_window.h"
 #include "ui/hunk_window.h"
@@ -119,8 +120,11 @@ void MainWindow::ShowTool(std::unique_ptr<Tool>& tool, Qt::DockWidgetArea area, 
 {
     if (!tool) {
         tool = std::make_unique<Tool>(*this);
-        if constexpr (std::is_base_of_v<QDockWidget, Tool>)
+        if constexpr (std::is_base_of_v<QDockWidget, Tool>) {
             addDockWidget(area, tool.get());
+            // Where the dock stood when the frame last closed, if it was kept.
+            restoreDockWidget(tool.get());
+        }
         connect(this, &MainWindow::OutlineChanged, tool.get(), &Tool::OutlineChanged);
         made(*tool);
     }
@@ -634,6 +638,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     closing_ = true;
+    SaveFrameLayout(*this, settings_);
     event->accept();
 }
 

@@ -5,14 +5,24 @@
 #include "model/document.h"
 #include "model/hint_hunk.h"
 #include "model/text_ops.h"
+#include "ui/container_window.h"
+#include "ui/dialogs/latin1_entry.h"
 #include "ui/fatal.h"
 #include "ui/hunk_window.h"
 #include "ui/kind_icon.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMimeData>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 #include <algorithm>
@@ -405,6 +415,112 @@ bool OutlineModel::hasChildren(const QModelIndex& parent) const
     return rowCount(parent) > 0;
 }
 
+namespace {
+
+constexpr auto kRowsFormat = "application/x-zov-outline-rows";
+
+// The dragged rows' hunks, for drops in this editor only; with the outline they belong to.
+class DraggedRows : public QMimeData
+{
+public:
+    DraggedRows(std::vector<Hunk*> hunks, std::uint64_t outline)
+        : hunks_(std::move(hunks)), outline_(outline)
+    {
+        setData(QString::fromLatin1(kRowsFormat), QByteArray());
+    }
+    const std::vector<Hunk*>& hunks() const { return hunks_; }
+    std::uint64_t outline() const { return outline_; }
+
+private:
+    std::vector<Hunk*> hunks_;
+    std::uint64_t outline_;
+};
+
+} // namespace
+
+Qt::ItemFlags OutlineModel::flags(const QModelIndex& index) const
+{
+    Hunk* hunk = HunkAt(index);
+    if (!hunk)
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (hunk->parent() && !locked_)
+        flags |= Qt::ItemIsDragEnabled;
+    if (hunk->IsContainer())
+        flags |= Qt::ItemIsDropEnabled;
+    if (OutlineEdits::Titled(*hunk))
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool OutlineModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    Hunk* hunk = HunkAt(index);
+    if (role != Qt::EditRole || !hunk || !renames_)
+        return false;
+    renames_(*hunk, FromQt(value.toString()));
+    return true;
+}
+
+Qt::DropActions OutlineModel::supportedDragActions() const
+{
+    return Qt::MoveAction | Qt::CopyAction;
+}
+
+Qt::DropActions OutlineModel::supportedDropActions() const
+{
+    return Qt::MoveAction | Qt::CopyAction;
+}
+
+QStringList OutlineModel::mimeTypes() const
+{
+    return {QString::fromLatin1(kRowsFormat)};
+}
+
+QMimeData* OutlineModel::mimeData(const QModelIndexList& indexes) const
+{
+    QModelIndexList rows = indexes;
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<Hunk*> hunks;
+    for (const QModelIndex& row : rows)
+        if (Hunk* hunk = HunkAt(row); hunk && (hunks.empty() || hunks.back() != hunk))
+            hunks.push_back(hunk);
+    return new DraggedRows(std::move(hunks), outline_);
+}
+
+bool OutlineModel::DropPlace(const QMimeData* data, int row, const QModelIndex& parent,
+                             Relocation& relocation) const
+{
+    const auto* dragged = dynamic_cast<const DraggedRows*>(data);
+    auto* to = hunk_cast<SubjectHunk>(HunkAt(parent));
+    if (!dragged || !to || dragged->outline() != outline_ || !Live())
+        return false;
+    relocation.hunks = dragged->hunks();
+    relocation.to = to;
+    // On the row itself: after its last child.
+    relocation.index = row < 0 ? to->ListedCount() : static_cast<std::size_t>(row);
+    return true;
+}
+
+bool OutlineModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                   const QModelIndex& parent) const
+{
+    Relocation relocation;
+    return (action == Qt::MoveAction || action == Qt::CopyAction) && drops_ &&
+           DropPlace(data, row, parent, relocation) &&
+           drops_(relocation, action == Qt::CopyAction, false);
+}
+
+bool OutlineModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                const QModelIndex& parent)
+{
+    Relocation relocation;
+    return (action == Qt::MoveAction || action == Qt::CopyAction) && drops_ &&
+           DropPlace(data, row, parent, relocation) &&
+           drops_(relocation, action == Qt::CopyAction, true);
+}
+
 const QIcon& OutlineModel::IconOf(const Hunk& hunk) const
 {
     static const QIcon none;
@@ -426,6 +542,8 @@ QVariant OutlineModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return ToQt(DisplayLine(hunk));
+    case Qt::EditRole:
+        return ToQt(hunk.title);
     case Qt::DecorationRole:
         return IconOf(hunk);
     default:
@@ -433,9 +551,40 @@ QVariant OutlineModel::data(const QModelIndex& index, int role) const
     }
 }
 
+namespace {
+
+// The tree's own moves, with the keys it takes for them.
+constexpr std::pair<int, std::string_view> kShifts[] = {
+    {kMoveUp, "Move U&p\tAlt+Up"},
+    {kMoveDown, "Move Do&wn\tAlt+Down"},
+    {kOutdent, "Outd&ent\tAlt+Left"},
+    {kIndent, "&Indent\tAlt+Right"},
+};
+
+// The title typed in a row: as many characters as the title dialog takes, Latin-1 only.
+class TitleDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* field = qobject_cast<QLineEdit*>(editor)) {
+            field->setMaxLength(78);
+            AcceptLatin1Only(*field);
+        }
+        return editor;
+    }
+};
+
+} // namespace
+
 OutlineDock::OutlineDock(MainWindow& frame)
     : QDockWidget(QStringLiteral("Outline"), &frame), frame_(frame),
-      model_(new OutlineModel(frame.document(), this)), tree_(new QTreeView(this))
+      model_(new OutlineModel(frame.document(), this)), tree_(new QTreeView(this)),
+      edits_(std::make_unique<OutlineEdits>(frame)),
+      lock_(new QAction(QStringLiteral("Lock Outline"), this))
 {
     setObjectName(QStringLiteral("outlineDock"));
     setAccessibleName(QStringLiteral("Outline"));
@@ -443,21 +592,47 @@ OutlineDock::OutlineDock(MainWindow& frame)
     tree_->setAccessibleName(QStringLiteral("Outline"));
     tree_->setHeaderHidden(true);
     tree_->setUniformRowHeights(true);
-    tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree_->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    tree_->setItemDelegate(new TitleDelegate(tree_));
+    tree_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tree_->setExpandsOnDoubleClick(false);
+    tree_->setDragEnabled(true);
+    tree_->setAcceptDrops(true);
+    tree_->setDropIndicatorShown(true);
+    tree_->setDragDropMode(QAbstractItemView::DragDrop);
+    tree_->setDefaultDropAction(Qt::MoveAction);
+    tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+    tree_->installEventFilter(this);
     tree_->setModel(model_);
     model_->SetChildrenShown([this](const QModelIndex& row) { return tree_->isExpanded(row); });
+    model_->SetDropHandler([this](const Relocation& relocation, bool copy, bool apply) {
+        return Drop(relocation, copy, apply);
+    });
+    model_->SetRenameHandler([this](Hunk& hunk, const std::string& title) {
+        Edit([&] { edits_->Rename(hunk, title); });
+    });
     setWidget(tree_);
+    lock_->setObjectName(QStringLiteral("lockOutline"));
+    lock_->setCheckable(true);
+    connect(lock_, &QAction::toggled, this, [this](bool locked) {
+        model_->SetLocked(locked);
+        tree_->setDragEnabled(!locked);
+    });
     const auto expandRoot = [this] { tree_->expand(model_->index(0, 0)); };
     expandRoot();
     connect(model_, &QAbstractItemModel::modelReset, this, expandRoot);
     connect(tree_, &QAbstractItemView::activated, this, &OutlineDock::Activate);
+    connect(tree_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &OutlineDock::Narrow);
+    connect(tree_, &QWidget::customContextMenuRequested, this, &OutlineDock::ShowMenu);
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible)
             CatchUp();
     });
-    connect(frame.mdiArea(), &QMdiArea::subWindowActivated, this, &OutlineDock::SelectRowOf);
+    connect(frame.mdiArea(), &QMdiArea::subWindowActivated, this, &OutlineDock::FollowList);
 }
+
+OutlineDock::~OutlineDock() = default;
 
 void OutlineDock::Raise()
 {
@@ -488,6 +663,20 @@ void OutlineDock::CatchUp()
     SelectRowOf(frame_.mdiArea()->activeSubWindow());
 }
 
+void OutlineDock::FollowList(QMdiSubWindow* window)
+{
+    disconnect(listSelection_);
+    SelectRowOf(window);
+    const auto* list = window ? qobject_cast<ContainerWindow*>(window->widget()) : nullptr;
+    if (!list)
+        return;
+    listSelection_ = connect(list->list()->selectionModel(), &QItemSelectionModel::selectionChanged,
+                             this, [this, window] {
+                                 if (!tree_->hasFocus())
+                                     SelectRowOf(window);
+                             });
+}
+
 void OutlineDock::SelectRowOf(QMdiSubWindow* window)
 {
     if (!window || !isVisible())
@@ -495,7 +684,14 @@ void OutlineDock::SelectRowOf(QMdiSubWindow* window)
     const auto* shown = qobject_cast<HunkWindowBase*>(window->widget());
     if (!shown || !shown->hunk())
         return;
-    const QModelIndex row = model_->IndexOf(*shown->hunk());
+    // A list window's selected entry, else the window's own hunk.
+    const Hunk* hunk = shown->hunk();
+    if (const auto* list = qobject_cast<const ContainerWindow*>(shown))
+        if (const long entry = list->SelectedEntry(); entry >= 0)
+            if (const auto* container = hunk_cast<SubjectHunk>(hunk))
+                if (const Hunk* child = container->ListedAt(static_cast<std::size_t>(entry)))
+                    hunk = child;
+    const QModelIndex row = model_->IndexOf(*hunk);
     if (!row.isValid()) {
         tree_->clearSelection();
         return;
@@ -518,15 +714,245 @@ void OutlineDock::Activate(const QModelIndex& index)
     }
 }
 
+void OutlineDock::Narrow()
+{
+    if (narrowing_)
+        return;
+    const QModelIndex current = tree_->currentIndex();
+    QItemSelection away;
+    for (const QModelIndex& row : tree_->selectionModel()->selectedRows())
+        if (row.parent() != current.parent())
+            away.select(row, row);
+    if (away.isEmpty())
+        return;
+    narrowing_ = true;
+    tree_->selectionModel()->select(away, QItemSelectionModel::Deselect);
+    narrowing_ = false;
+}
+
+std::vector<Hunk*> OutlineDock::SelectedHunks() const
+{
+    QModelIndexList rows = tree_->selectionModel()->selectedRows();
+    if (rows.isEmpty() && tree_->currentIndex().isValid())
+        rows.push_back(tree_->currentIndex());
+    const QModelIndex parent =
+        tree_->currentIndex().isValid() ? tree_->currentIndex().parent() : rows.value(0).parent();
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<Hunk*> hunks;
+    for (const QModelIndex& row : rows)
+        if (Hunk* hunk = model_->HunkAt(row); hunk && row.parent() == parent)
+            hunks.push_back(hunk);
+    return hunks;
+}
+
+void OutlineDock::SelectHunks(const std::vector<Hunk*>& hunks)
+{
+    QItemSelection rows;
+    QModelIndex first;
+    for (const Hunk* hunk : hunks)
+        if (const QModelIndex row = model_->IndexOf(*hunk); row.isValid()) {
+            rows.select(row, row);
+            if (!first.isValid())
+                first = row;
+        }
+    if (!first.isValid())
+        return;
+    tree_->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    tree_->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+    tree_->scrollTo(first);
+}
+
+void OutlineDock::Edit(const std::function<void()>& edit)
+{
+    try {
+        edit();
+        model_->Sync();
+    } catch (const std::exception& failure) {
+        Fatal(failure.what());
+    }
+    frame_.NoteOutlineChanged();
+}
+
+bool OutlineDock::Drop(const Relocation& relocation, bool copy, bool apply)
+{
+    if (!apply)
+        return edits_->CheckDrop(relocation, copy) == RelocationCheck::Allowed;
+    const std::size_t before = relocation.to->ListedCount();
+    bool made = false;
+    Edit([&] { made = edits_->Relocate(relocation, copy); });
+    if (!made)
+        return false;
+    if (!copy) {
+        SelectHunks(relocation.hunks);
+        return true;
+    }
+    // The copies stand where the drop put them.
+    const std::size_t added = relocation.to->ListedCount() - before;
+    std::vector<Hunk*> copies;
+    for (std::size_t k = 0; k < added; ++k)
+        copies.push_back(relocation.to->ListedAt(std::min(relocation.index, before) + k));
+    SelectHunks(copies);
+    return true;
+}
+
+void OutlineDock::Shifted(Shift shift)
+{
+    const std::vector<Hunk*> hunks = SelectedHunks();
+    const Relocation relocation = OutlineEdits::Shifted(hunks, shift);
+    if (relocation.hunks.empty() || !edits_->Relocate(relocation, false))
+        return;
+    model_->Sync();
+    // Where they went shows them.
+    tree_->expand(model_->IndexOf(*relocation.to));
+    SelectHunks(hunks);
+}
+
+bool OutlineDock::eventFilter(QObject* watched, QEvent* event)
+{
+    // A title being typed in a row has the keys to itself: its field hears of them, not the tree.
+    if (watched == tree_ && event->type() == QEvent::KeyPress) {
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers =
+            press->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        int command = 0;
+        if (modifiers == Qt::AltModifier) {
+            switch (press->key()) {
+            case Qt::Key_Up:
+                command = kMoveUp;
+                break;
+            case Qt::Key_Down:
+                command = kMoveDown;
+                break;
+            case Qt::Key_Left:
+                command = kOutdent;
+                break;
+            case Qt::Key_Right:
+                command = kIndent;
+                break;
+            default:
+                break;
+            }
+        } else if (modifiers == Qt::NoModifier && press->key() == Qt::Key_Delete) {
+            command = kDelete;
+        }
+        if (command != 0) {
+            frame_.Dispatch(command);
+            return true;
+        }
+    }
+    return QDockWidget::eventFilter(watched, event);
+}
+
+void OutlineDock::ShowMenu(const QPoint& at)
+{
+    const std::vector<Hunk*> hunks = SelectedHunks();
+    QMenu menu(this);
+    // The frame's own texts and keys; each runs here, on the rows, wherever the focus went.
+    const auto run = [this](int command) { Edit([&] { HandleCommand(command); }); };
+    const auto add = [&](QMenu& into, int command) {
+        if (const QAction* shown = frame_.action(command))
+            into.addAction(shown->text(), this, [run, command] { run(command); })
+                ->setObjectName(shown->objectName());
+    };
+    if (!hunks.empty()) {
+        menu.addAction(QStringLiteral("&Open\tEnter"), this,
+                       [this] { Activate(tree_->currentIndex()); })
+            ->setObjectName(QStringLiteral("openRow"));
+        menu.addSeparator();
+        for (const int command : {kCut, kCopy, kPaste, kDelete})
+            add(menu, command);
+        menu.addSeparator();
+        add(menu, kRenameHunk);
+        for (const auto& shift : kShifts) {
+            const int command = shift.first;
+            menu.addAction(ToQt(shift.second), this, [run, command] { run(command); })
+                ->setObjectName(QStringLiteral("action%1").arg(command));
+        }
+        menu.addSeparator();
+        // The Add commands that the hunk's own window has.
+        QMenu* adds = menu.addMenu(QStringLiteral("&Add"));
+        adds->setObjectName(QStringLiteral("addRows"));
+        const Hunk& row = *hunks.front();
+        for (const KindFace& face : kKindFaces) {
+            if (face.command == 0)
+                continue;
+            if (face.onlyInside && !(row.IsContainer() && AddAllowsIn(row.kind(), face.kind)))
+                continue;
+            if (face.startsGroup)
+                adds->addSeparator();
+            add(*adds, face.command);
+        }
+        menu.addSeparator();
+        add(menu, kWhatLinksHere);
+        menu.addSeparator();
+    }
+    menu.addAction(lock_);
+    menu.exec(tree_->viewport()->mapToGlobal(at));
+}
+
 bool OutlineDock::HandleCommand(int command)
 {
-    if (command != kWhatLinksHere)
+    // The title being typed in a row takes the clipboard's keys.
+    if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        field && tree_->isAncestorOf(field)) {
+        switch (command) {
+        case kCut:
+            field->cut();
+            return true;
+        case kCopy:
+            field->copy();
+            return true;
+        case kPaste:
+            field->paste();
+            return true;
+        default:
+            return false;
+        }
+    }
+    model_->Sync();
+    const std::vector<Hunk*> hunks = SelectedHunks();
+    if (hunks.empty())
         return false;
-    Hunk* hunk = model_->HunkAt(tree_->currentIndex());
-    if (!hunk)
+    Hunk& current = *hunks.front();
+    if (FaceOfCommand(command)) {
+        edits_->Add(current, command);
+        return true;
+    }
+    switch (command) {
+    case kWhatLinksHere:
+        ShowLinksInto(current, frame_.document(), frame_.platform(), frame_, Owner::Frame());
+        return true;
+    case kCut:
+        edits_->Cut(hunks);
+        return true;
+    case kCopy:
+        edits_->Copy(hunks);
+        return true;
+    case kPaste:
+        edits_->Paste(current);
+        return true;
+    case kDelete:
+        edits_->Delete(hunks);
+        return true;
+    case kRenameHunk:
+        edits_->RenameAsked(current);
+        return true;
+    case kMoveUp:
+        Shifted(Shift::Up);
+        return true;
+    case kMoveDown:
+        Shifted(Shift::Down);
+        return true;
+    case kOutdent:
+        Shifted(Shift::Out);
+        return true;
+    case kIndent:
+        Shifted(Shift::In);
+        return true;
+    default:
         return false;
-    ShowLinksInto(*hunk, frame_.document(), frame_.platform(), frame_, Owner::Frame());
-    return true;
+    }
 }
 
 } // namespace zov::ui

@@ -7,6 +7,7 @@
 #include "source/source_error.h"
 #include "source/source_reader.h"
 #include "ui/fatal.h"
+#include "ui/frame_layout.h"
 #include "ui/qt_platform.h"
 
 #include <QAction>
@@ -147,6 +148,7 @@ int RunEditor(int argc, char** argv)
     } unhook{application};
 
     editor.frame().resize(900, 650);
+    ui::RestoreFrameLayout(editor.frame(), settings);
     editor.frame().show();
     const bool commandLineFile = argc > 1 && argv[1][0] != '\0';
     // Unsaved work comes first: once restored, the command-line file does not replace it.
