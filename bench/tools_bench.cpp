@@ -1,4 +1,4 @@
-// The outline tree, the problems list and the statistics on the offscreen platform, over
+// The outline tree, the problems list, the statistics and Find on the offscreen platform, over
 // generated outlines of 25,000 to 200,000 hunks and a subject with 100,000 children: opening the
 // tree, bringing it up to date after a change (the model's work, then the turn of the event loop
 // that lays out and draws the tree), and making the problems list and the statistics again beside
@@ -10,11 +10,13 @@
 #include "frame_bench.h"
 #include "outline_generator.h"
 
+#include "editing/find.h"
 #include "editing/problems.h"
 #include "editing/statistics.h"
 #include "model/document.h"
 #include "model/hunks.h"
 #include "model/outline_walk.h"
+#include "ui/find_dialog.h"
 #include "ui/main_window.h"
 #include "ui/outline_dock.h"
 #include "ui/problems_dock.h"
@@ -23,6 +25,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTreeView>
 
 #include <algorithm>
@@ -262,6 +266,39 @@ void StatisticsAtSizes(Bench& bench)
     }
 }
 
+// Find's list of hits (a word found one word in fourteen) made by the Find button, beside the
+// search alone, in a frame that shows no other tool.
+void FindAtSizes()
+{
+    std::printf("\nFind's hits listed, beside the search alone\n");
+    std::printf("%8s %9s %12s %12s %12s\n", "hunks", "hits", "search ms", "list ms", "draw ms");
+    bench::FrameBench bench(1000, 700);
+    bench.frame.action(ui::kFind)->trigger();
+    Settle();
+    ui::FindDialog& find = *bench.frame.findDialog();
+    find.textField()->setText(QStringLiteral("lamp"));
+    for (std::size_t wanted : {25'000u, 100'000u, 200'000u}) {
+        const std::size_t hunks = Generate(bench.document, wanted);
+        std::size_t hits = 0;
+        const Split search = Measure([&](int) {
+            hits = FindInOutline(*bench.document.root, {"lamp", false, {}, false}).size();
+        });
+        // Emptied between the rounds, so that the list is made anew every time.
+        const Split list = Measure(
+            [&](int) {
+                find.textField()->setText(QStringLiteral("lamp"));
+                find.findButton()->click();
+            },
+            [&] {
+                find.textField()->setText(QStringLiteral("no such text"));
+                find.findButton()->click();
+                Settle();
+            });
+        std::printf("%8zu %9zu %12.2f %12.2f %12.2f\n", hunks, hits, search.work, list.work,
+                    list.settle);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -274,5 +311,6 @@ int main(int argc, char** argv)
         ProblemsAtSizes(bench);
         StatisticsAtSizes(bench);
     }
+    FindAtSizes();
     return 0;
 }

@@ -56,12 +56,6 @@ static void RegisterIcons()
 namespace zov::ui {
 namespace {
 
-bool IsTextEdit(const QWidget* widget)
-{
-    return qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
-           qobject_cast<const QLineEdit*>(widget);
-}
-
 // The rows of the "&Add" popup: the kinds with an Add command, in the order of their table.
 std::vector<CommandRow> AddRows()
 {
@@ -195,7 +189,15 @@ std::vector<CommandPopup> MainWindow::MakeCommandTable()
                            &FrameStatusBar::ProblemsDockVisible);
                });
            }},
-          {kFind, "&Find...", "Ctrl+F", [this] { ShowTool(findDialog_, Qt::NoDockWidgetArea); }},
+          {kFind, "&Find...", "Ctrl+F",
+           [this] {
+               // From a text edit of the frame's, what is selected there is the text to find.
+               const QWidget* focus = QApplication::focusWidget();
+               const QString seed =
+                   focus && focus->window() == this ? FindDialog::SelectedText(focus) : QString();
+               ShowTool(findDialog_, Qt::NoDockWidgetArea);
+               findDialog_->Raise(seed);
+           }},
           {},
           {kReadAsReader, "&Read as Reader", "F5",
            [this] { ShowTool(readerDock_, Qt::RightDockWidgetArea); }},
@@ -614,11 +616,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
         if (widget && widget->window() == this) {
-            // Find's key stays with a text edit, where it does nothing: it has no use for it.
-            if (pressed == action(kFind)->shortcut() && IsTextEdit(widget)) {
-                event->accept();
-                return true;
-            }
             if (std::find(accelerators_.begin(), accelerators_.end(), pressed) !=
                 accelerators_.end())
                 return true;

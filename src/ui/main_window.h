@@ -66,6 +66,8 @@ public:
     // Offers the command to the focused control's window, then to the frame; then tells that the
     // outline may have changed.
     void Dispatch(int command);
+    // A command's work, then the tools are told; an exception is fatal.
+    void RunCommand(const std::function<void()>& run);
     bool HandleCommand(int command) override;
 
     QMdiArea* mdiArea() const { return mdi_.get(); }
@@ -161,8 +163,6 @@ private:
     void Redo();
     // A new outline has none of the old one's steps; true when the stack started over.
     bool FollowOutline();
-    // A command's work, then the tools are told; an exception is fatal.
-    void RunCommand(const std::function<void()>& run);
 
     Document& document_;
     Platform& platform_;

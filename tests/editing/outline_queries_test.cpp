@@ -57,7 +57,7 @@ TEST_F(OutlineQueries, FindTitlesAndTextInDocumentOrder)
     };
     const Case cases[] = {
         {"any case; a title, its lines, then the hunks inside",
-         {"lamp", false, {}},
+         {"lamp", false, {}, true},
          {"Quest / The Cellar / Where is the lamp?: title 13",
           "Quest / The Cellar / Where is the lamp?: line 2 at 7",
           "Quest / The Cellar / Where is the lamp?: Lamp: title 0",

@@ -481,6 +481,14 @@ TEST_F(Tools, FindListsTheHitsAndOpensTheWindowAtOne)
     EXPECT_EQ(
         find->HitTexts(),
         (QStringList{QStringLiteral("Quest / House / Cellar / Door: Look for the LAMP first."),
+                     QStringLiteral("Quest / House / Garden / Lamp post: A lamp stands here.")}));
+    // The titles too, with the mnemonic of "In titles".
+    Key(Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(find->titlesBox()->isChecked());
+    Key(Qt::Key_Return);
+    EXPECT_EQ(
+        find->HitTexts(),
+        (QStringList{QStringLiteral("Quest / House / Cellar / Door: Look for the LAMP first."),
                      QStringLiteral("Quest / House / Garden / Lamp post"),
                      QStringLiteral("Quest / House / Garden / Lamp post: A lamp stands here."),
                      QStringLiteral("Quest / Attic / Where is the lamp?")}));
@@ -502,12 +510,29 @@ TEST_F(Tools, FindListsTheHitsAndOpensTheWindowAtOne)
     const QTextCursor caret = TextWindow(door).edit()->textCursor();
     EXPECT_EQ(caret.selectedText(), QStringLiteral("LAMP"));
     EXPECT_EQ(caret.selectionStart(), 33); // "The door is locked.\nLook for the "
+    // The dialog stands beside the window, off the hit.
+    const QMdiSubWindow* doorWindow = TextWindow(door).subWindow();
+    EXPECT_FALSE(find->frameGeometry().intersects(
+        QRect(doorWindow->mapToGlobal(QPoint(0, 0)), doorWindow->size())));
 
-    // In a text edit Ctrl+F is the edit's, which has no use for it.
+    // Ctrl+F in a text edit opens Find with what is selected there as the text to find.
     find->hide();
+    TextWindow(door).edit()->setFocus();
+    QTextCursor word = TextWindow(door).edit()->textCursor();
+    word.setPosition(4);
+    word.setPosition(8, QTextCursor::KeepAnchor);
+    TextWindow(door).edit()->setTextCursor(word);
     Key(Qt::Key_F, Qt::ControlModifier);
-    EXPECT_FALSE(find->isVisible());
+    EXPECT_TRUE(find->isVisible());
+    EXPECT_EQ(find->textField()->text(), QStringLiteral("door"));
+    EXPECT_EQ(find->textField()->selectedText(), QStringLiteral("door"));
     EXPECT_FALSE(TextWindow(door).edit()->document()->isModified());
+    // In the dialog, the key goes back to the text to find.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Focused() == find->textField(); }));
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(Focused(), find->textField());
+    EXPECT_EQ(find->textField()->selectedText(), QStringLiteral("door"));
 
     // A hit in a hint's text line is selected in the hint's text.
     find->show();
@@ -523,6 +548,81 @@ TEST_F(Tools, FindListsTheHitsAndOpensTheWindowAtOne)
     const QTextCursor hit = dynamic_cast<HintWindow&>(Open(hint)).text()->textCursor();
     EXPECT_EQ(hit.selectedText(), QStringLiteral("stairs"));
     EXPECT_EQ(hit.selectionStart(), 13); // ">> Under the "
+}
+
+TEST_F(Tools, ReplaceKeepsWhatWasTypedIsOneStepAndListsWhatItRefused)
+{
+    Load(kOutline);
+    // Typed into the hint's window and not stored.
+    Hunk& hint = At({2, 0});
+    auto& window = dynamic_cast<HintWindow&>(Open(hint));
+    window.text()->moveCursor(QTextCursor::End);
+    Type(QStringLiteral(" Bring the lamp."));
+    const auto hintText = [&] { return window.text()->toPlainText(); };
+
+    Key(Qt::Key_F, Qt::ControlModifier);
+    FindDialog* find = frame().findDialog();
+    ASSERT_TRUE(find);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Focused() == find->textField(); }));
+    Type(QStringLiteral("lamp"));
+    // What was typed is looked in.
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(find->HitTexts().contains(QStringLiteral(
+        "Quest / Attic / Where is the lamp?: >> Under the stairs. Bring the lamp.")));
+    Key(Qt::Key_P, Qt::AltModifier);
+    ASSERT_EQ(Focused(), find->replacementField());
+    Type(QStringLiteral("lantern"));
+    Key(Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(find->status()->text(), QStringLiteral("3 replaced"));
+    EXPECT_EQ(hintText(), QStringLiteral(">> Under the stairs. Bring the lantern."));
+    EXPECT_EQ(At({0, 0, 0}).members()[1].text(), "Look for the lantern first.");
+    EXPECT_EQ(At({0}).title, "House"); // titles only when asked for
+
+    // One step takes every replacement back; what was typed stays.
+    EXPECT_TRUE(frame().action(kUndo)->text().startsWith(QStringLiteral("&Undo Replace All")));
+    Trigger(kUndo);
+    EXPECT_EQ(hintText(), QStringLiteral(">> Under the stairs. Bring the lamp."));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return find->status()->text() == QStringLiteral("3 hits"); }));
+    EXPECT_EQ(At({0, 0, 0}).members()[1].text(), "Look for the LAMP first.");
+    EXPECT_EQ(At({0, 1, 0}).members()[0].text(), "A lamp stands here.");
+
+    // Replace: the first press finds, each press then replaces the current hit and goes on to
+    // the next.
+    find->textField()->setText(QStringLiteral("the"));
+    find->replacementField()->setText(QStringLiteral("a"));
+    find->replaceButton()->click();
+    ASSERT_EQ(find->HitTexts().size(), 4);
+    EXPECT_EQ(find->hitList()->currentIndex().row(), 0);
+    find->hitList()->setCurrentIndex(find->hitList()->model()->index(2, 0));
+    find->replaceButton()->click();
+    EXPECT_EQ(hintText(), QStringLiteral(">> Under a stairs. Bring the lamp."));
+    EXPECT_EQ(find->status()->text(), QStringLiteral("1 replaced; 3 hits"));
+    EXPECT_EQ(find->hitList()->currentIndex().row(), 2);
+    EXPECT_TRUE(frame().action(kUndo)->text().startsWith(QStringLiteral("&Undo Replace")));
+
+    // A title past its limit is refused, and the hit says why.
+    find->titlesBox()->setChecked(true);
+    find->textField()->setText(QStringLiteral("Where"));
+    find->replacementField()->setText(QString(70, u'x'));
+    find->replaceAllButton()->click();
+    EXPECT_EQ(find->status()->text(), QStringLiteral("0 replaced, 1 refused; 1 hit"));
+    EXPECT_EQ(find->HitTexts(),
+              QStringList{QStringLiteral(
+                  "Quest / Attic / Where is the lamp? (not replaced: title over 78 characters)")});
+    EXPECT_EQ(hint.title, "Where is the lamp?");
+
+    // A title that is replaced shows anew in its container's list, and in the path of every hit.
+    find->textField()->setText(QStringLiteral("Attic"));
+    find->replacementField()->setText(QStringLiteral("Loft"));
+    find->replaceAllButton()->click();
+    EXPECT_EQ(At({2}).title, "Loft");
+    ExpectListsMatch();
+    find->textField()->setText(QStringLiteral("stairs"));
+    find->findButton()->click();
+    EXPECT_EQ(find->HitTexts(),
+              QStringList{QStringLiteral("Quest / Loft / Where is the lamp?: >> Under a stairs. "
+                                         "Bring the lamp.")});
 }
 
 } // namespace
