@@ -1,4 +1,4 @@
-#include "ui/windows/editor_fixture.h"
+#include "ui/tools/model_checked_fixture.h"
 
 #include "editing/clipboard.h"
 #include "editing/layout_settings.h"
@@ -42,34 +42,16 @@ const char* const kOutline = "[SUBJ] Quest\n"
                              "    0 House\n"
                              "    0 Door\n";
 
-void ModelCheckFailures(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type != QtDebugMsg && context.category == std::string_view("qt.modeltest"))
-        ADD_FAILURE() << message.toStdString();
-}
-
-class OutlineEditing : public test::EditorFixture
+class OutlineEditing : public test::ModelCheckedFixture
 {
 protected:
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        previous_ = qInstallMessageHandler(ModelCheckFailures);
-    }
-    void TearDown() override
-    {
-        checker_.reset();
-        qInstallMessageHandler(previous_);
-        EditorFixture::TearDown();
-    }
     void LoadAndShowTree()
     {
         Load(kOutline);
         original_ = Source();
         Key(Qt::Key_F6);
         ASSERT_TRUE(frame().outlineDock());
-        checker_ = std::make_unique<QAbstractItemModelTester>(
-            &Tree(), QAbstractItemModelTester::FailureReportingMode::Warning);
+        Check(Tree());
         TreeView().expandAll();
     }
     OutlineDock& Dock() { return *frame().outlineDock(); }
@@ -103,10 +85,6 @@ protected:
     }
 
     std::string original_;
-    std::unique_ptr<QAbstractItemModelTester> checker_;
-
-private:
-    QtMessageHandler previous_ = nullptr;
 };
 
 // Each command in the tree makes what its twin in the container's list makes: the same outline

@@ -1,4 +1,4 @@
-#include "ui/windows/editor_fixture.h"
+#include "ui/tools/model_checked_fixture.h"
 
 #include "editing/clipboard.h"
 #include "editing/error_check.h"
@@ -61,28 +61,9 @@ const char* const kOutline = "[SUBJ] Quest\n"
                              "    [HINT] Where is the lamp?\n"
                              "      `>> Under the stairs.\n";
 
-// What the model checker says goes to the test as a failure.
-void ModelCheckFailures(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type != QtDebugMsg && context.category == std::string_view("qt.modeltest"))
-        ADD_FAILURE() << message.toStdString();
-}
-
-class Tools : public test::EditorFixture
+class Tools : public test::ModelCheckedFixture
 {
 protected:
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        previous_ = qInstallMessageHandler(ModelCheckFailures);
-    }
-    void TearDown() override
-    {
-        checker_.reset();
-        qInstallMessageHandler(previous_);
-        EditorFixture::TearDown();
-    }
-
     OutlineModel& Tree() { return *frame().outlineDock()->model(); }
     QTreeView& TreeView() { return *frame().outlineDock()->tree(); }
     // Opens the outline with F6 from the focused window; a checker watches every signal of it.
@@ -91,8 +72,7 @@ protected:
         Key(Qt::Key_F6);
         ASSERT_TRUE(frame().outlineDock());
         ASSERT_TRUE(frame().outlineDock()->isVisible());
-        checker_ = std::make_unique<QAbstractItemModelTester>(
-            &Tree(), QAbstractItemModelTester::FailureReportingMode::Warning);
+        Check(Tree());
     }
 
     // The tree shows the document: the root alone on top, every container's rows its listed
@@ -127,11 +107,6 @@ protected:
     }
     bool Expanded(Hunk& hunk) { return TreeView().isExpanded(Tree().IndexOf(hunk)); }
     QModelIndex CurrentRow() { return TreeView().currentIndex(); }
-
-    std::unique_ptr<QAbstractItemModelTester> checker_;
-
-private:
-    QtMessageHandler previous_ = nullptr;
 };
 
 TEST_F(Tools, TheOutlineTreeFollowsEveryKindOfChangeAndKeepsWhatIsExpanded)
@@ -207,7 +182,7 @@ TEST_F(Tools, EveryKindsRowShowsItsIconWhenItHasOne)
 
 TEST(OutlineModel, RowsThatStayKeepTheirIdentityThroughAnyReordering)
 {
-    const auto previous = qInstallMessageHandler(ModelCheckFailures);
+    const auto previous = qInstallMessageHandler(test::ModelCheckFailures);
     Document document;
     document.ReplaceRoot(std::make_unique<SubjectHunk>());
     auto& root = static_cast<SubjectHunk&>(*document.root);
