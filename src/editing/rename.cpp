@@ -5,6 +5,16 @@
 #include "model/window_host.h"
 
 namespace zov {
+
+void Retitle(Hunk& hunk, const std::string& title)
+{
+    hunk.title = title;
+    if (HunkWindow* open = hunk.window())
+        open->SetCaption(hunk.title);
+    if (auto* container = hunk_cast<SubjectHunk>(hunk.parent()))
+        RefreshEntry(hunk, *container);
+}
+
 namespace {
 
 void AskAndRename(const EditContext& context, Hunk& hunk)
@@ -15,17 +25,6 @@ void AskAndRename(const EditContext& context, Hunk& hunk)
     if (answer.endCode == kEndCancel)
         return;
     ApplyAndRecord({&hunk, answer.text.substr(0, 78)}, context.document, context.frame);
-}
-
-// The hunk takes the title; its window's caption and its line in its container's open window
-// follow (the selection there stays).
-void Retitle(Hunk& hunk, const std::string& title)
-{
-    hunk.title = title;
-    if (HunkWindow* open = hunk.window())
-        open->SetCaption(hunk.title);
-    if (auto* container = hunk_cast<SubjectHunk>(hunk.parent()))
-        RefreshEntry(hunk, *container);
 }
 
 class RenameStep : public Step

@@ -15,7 +15,10 @@ struct Renaming
 };
 
 // The hunk takes the title; its window's caption and its line in its container's open window
-// follow (the selection there stays). Records the step ("Rename") when the title changes; the
+// follow (the selection there stays). Every change of a title goes through here.
+void Retitle(Hunk& hunk, const std::string& title);
+
+// Retitles the hunk (see Retitle) and records the step ("Rename") when the title changes; the
 // same title makes no step but still marks the document modified: a new title is a change to
 // save.
 void ApplyAndRecord(const Renaming& renaming, Document& document, StepSink& steps);

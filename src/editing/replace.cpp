@@ -1,6 +1,7 @@
 #include "editing/replace.h"
 
 #include "editing/hint_listing.h"
+#include "editing/rename.h"
 #include "editing/typed_lines.h"
 #include "model/document.h"
 #include "model/hint_hunk.h"
@@ -30,15 +31,6 @@ struct HunkChange
     std::optional<std::vector<std::string>> linesBefore, linesAfter; // comments, credits, texts
     std::optional<HintHunk::State> hintBefore, hintAfter;
 };
-
-void PutTitle(Hunk& hunk, const std::string& title)
-{
-    hunk.title = title;
-    if (HunkWindow* open = hunk.window())
-        open->SetCaption(hunk.title);
-    if (auto* container = hunk_cast<SubjectHunk>(hunk.parent()))
-        RefreshEntry(hunk, *container);
-}
 
 class ReplaceStep : public Step
 {
@@ -80,7 +72,7 @@ private:
     {
         Hunk& hunk = *change.hunk;
         if (change.titleBefore)
-            PutTitle(hunk, after ? *change.titleAfter : *change.titleBefore);
+            Retitle(hunk, after ? *change.titleAfter : *change.titleBefore);
         if (change.linesBefore) {
             hunk.ReplaceText(after ? *change.linesAfter : *change.linesBefore);
             ReloadWindow(hunk);
