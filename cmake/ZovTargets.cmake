@@ -23,6 +23,22 @@ function(zov_target_defaults target)
     endif()
 endfunction()
 
+# What a test program is compiled with beyond the defaults. The code under test comes from the
+# libraries, built as the configuration says; the tests' own files need no debug information
+# (GoogleTest names the failing line itself) and only the light optimisation
+# that fortified calls need, which more than halves what each of them costs to compile.
+function(zov_test_compile_options target)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        target_compile_options(${target} PRIVATE
+                               "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Og;-g0>")
+        # Under the sanitizers the reports name the tests' own functions; their lines are the
+        # code under test's, which keeps its debug information.
+        if(ZOV_SANITIZE)
+            target_compile_options(${target} PRIVATE -g0)
+        endif()
+    endif()
+endfunction()
+
 # A GoogleTest program whose tests ctest lists one by one.
 function(zov_add_test_program target)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
@@ -32,6 +48,7 @@ function(zov_add_test_program target)
                           GTest::gtest_main)
     target_compile_definitions(${target} PRIVATE
                                ZOV_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+    zov_test_compile_options(${target})
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
 endfunction()
 
