@@ -1,45 +1,22 @@
 #include "editing/spelling_settings.h"
 
+#include "editing/section_value.h"
 #include "proofing/hunspell_dictionary.h"
 #include "proofing/word_list.h"
 
-#include <cctype>
 #include <filesystem>
 
 namespace zov {
 namespace {
 
-bool SameKey(const std::string& a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 std::string ReadEntry(Settings& settings, std::string_view key)
 {
-    for (const SettingsEntry& entry : settings.ReadSection(std::string(kSpellingSection)))
-        if (SameKey(entry.first, key) && !entry.second.empty())
-            return entry.second;
-    return {};
+    return ReadSectionValue(settings, kSpellingSection, key).value_or(std::string());
 }
 
 void WriteEntry(Settings& settings, std::string_view key, const std::string& value)
 {
-    std::vector<SettingsEntry> entries = settings.ReadSection(std::string(kSpellingSection));
-    bool replaced = false;
-    for (SettingsEntry& entry : entries)
-        if (SameKey(entry.first, key)) {
-            entry.second = value;
-            replaced = true;
-        }
-    if (!replaced)
-        entries.emplace_back(std::string(key), value);
-    settings.WriteSection(std::string(kSpellingSection), entries);
+    WriteSectionValue(settings, kSpellingSection, key, value);
 }
 
 } // namespace

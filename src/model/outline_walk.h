@@ -6,18 +6,20 @@
 #include "model/hunk.h"
 #include "model/text_arena.h"
 
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace zov {
 
 // Calls visit(hunk, depth) for the hunk and every hunk inside it, in document order; depth 0 is
-// the hunk itself.
-template <class Visit> void ForEachHunk(Hunk& top, Visit visit)
+// the hunk itself. The hunks visited are as constant as the top.
+template <class Top, class Visit> void ForEachHunk(Top& top, Visit visit)
 {
+    using Visited = std::conditional_t<std::is_const_v<Top>, const Hunk, Hunk>;
     struct Level
     {
-        Hunk* hunk;
+        Visited* hunk;
         std::size_t next; // the next member to visit
     };
     std::vector<Level> stack;
@@ -30,7 +32,7 @@ template <class Visit> void ForEachHunk(Hunk& top, Visit visit)
             stack.pop_back();
             continue;
         }
-        Hunk* child = members[frame.next++].hunk();
+        Visited* child = members[frame.next++].hunk();
         if (!child)
             continue;
         FetchAhead(child);

@@ -2,6 +2,7 @@
 
 #include "model/document.h"
 #include "model/hunks.h"
+#include "model/outline_walk.h"
 #include "publish/html_text.h"
 #include "publish/reader_walk.h"
 
@@ -75,34 +76,6 @@ void AppendId(std::string& out, std::size_t ordinal, char prefix = 'h')
 void AppendTitle(std::string& out, std::string_view title)
 {
     AppendHtml(out, IsBlankLine(title) ? kUntitled : title);
-}
-
-// Every hunk from the top down in document order, as the reader's walk meets them: the hunk,
-// then its member hunks in the order of its members. `visit` gives whether to go on below it.
-template <class Visit> void ForEachInOrder(const Hunk& top, Visit visit)
-{
-    struct Level
-    {
-        const Hunk* hunk;
-        std::size_t next;
-    };
-    std::vector<Level> stack;
-    visit(top, std::size_t{0});
-    stack.push_back({&top, 0});
-    while (!stack.empty()) {
-        Level& level = stack.back();
-        const Members& members = level.hunk->members();
-        if (level.next >= members.size()) {
-            stack.pop_back();
-            continue;
-        }
-        const Hunk* child = members[level.next++].hunk();
-        if (!child)
-            continue;
-        visit(*child, stack.size());
-        if (child->HunkCount() > 0)
-            stack.push_back({child, 0});
-    }
 }
 
 // The ordinals of the hunks that anchors lead to, by hunk: a table of open addressing, since
@@ -322,13 +295,13 @@ private:
     // ids stay short however deep the outline.
     void Survey()
     {
-        ForEachInOrder(root_, [&](const Hunk& hunk, std::size_t) {
+        ForEachHunk(root_, [&](const Hunk& hunk, std::size_t) {
             if (const auto* link = hunk_cast<LinkHunk>(&hunk); link && link->target)
                 ordinals_.Add(link->target, kNowhere);
         });
         std::size_t ordinal = 0;
         std::size_t hintDepth = kNowhere; // depth of the hint the walk is inside, if any
-        ForEachInOrder(root_, [&](const Hunk& hunk, std::size_t depth) {
+        ForEachHunk(root_, [&](const Hunk& hunk, std::size_t depth) {
             const std::size_t mine = ordinal++;
             const bool hotSpot =
                 depth > 0 && hunk.parent() && hunk.parent()->kind() == HunkKind::HyperPng;
